@@ -1,0 +1,5 @@
+#include "App/CommandLine.h"
+
+namespace app {
+int runCommandLine(int, char**) { return 0; }
+} // namespace app

@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+class World;
+}
+
+// Registers every scene of the game with its build index: "Menu" is 0, "Nivel1".."Nivel6" 1..6.
+void registerGameScenes(engine::World& world);

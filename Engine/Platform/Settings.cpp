@@ -1,0 +1,77 @@
+#include "Engine/Platform/Settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
+#include "Engine/Platform/Files.h"
+
+namespace engine {
+
+Settings::Settings(std::filesystem::path file) : file_(std::move(file)) { load(); }
+
+Settings& Settings::current() { return World::current().settings(); }
+
+void Settings::load() {
+    auto text = files::readText(file_);
+    if (!text) return;
+    // Stored as {"key": {"int": 1}} and so on, so a value keeps its kind across runs.
+    try {
+        auto j = nlohmann::json::parse(*text);
+        if (!j.is_object()) throw std::runtime_error("not an object");
+        std::map<std::string, Value, std::less<>> loaded;
+        for (auto& [key, v] : j.items()) {
+            if (!v.is_object() || v.size() != 1) throw std::runtime_error("bad entry " + key);
+            if (v.contains("int")) loaded[key] = v["int"].get<int>();
+            else if (v.contains("float")) loaded[key] = v["float"].get<float>();
+            else if (v.contains("string")) loaded[key] = v["string"].get<std::string>();
+            else throw std::runtime_error("bad entry " + key);
+        }
+        values_ = std::move(loaded);
+    } catch (const std::exception& e) {
+        auto aside = files::setAside(file_, "damaged");
+        Log::error("settings file " + file_.string() + " is damaged (" + e.what() + "); moved to " +
+                   (aside ? aside->string() : std::string("nowhere")) + ", starting with empty settings");
+    }
+}
+
+bool Settings::save() {
+    if (file_.empty()) return true;
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& [key, v] : values_) {
+        if (auto i = std::get_if<int>(&v)) j[key] = {{"int", *i}};
+        else if (auto f = std::get_if<float>(&v)) j[key] = {{"float", *f}};
+        else j[key] = {{"string", std::get<std::string>(v)}};
+    }
+    return files::replaceAtomically(file_, j.dump());
+}
+
+int Settings::getInt(std::string_view key, int fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto i = std::get_if<int>(&it->second)) return *i;
+    return fallback;
+}
+float Settings::getFloat(std::string_view key, float fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto f = std::get_if<float>(&it->second)) return *f;
+    return fallback;
+}
+std::string Settings::getString(std::string_view key, std::string_view fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::string(fallback);
+    if (auto s = std::get_if<std::string>(&it->second)) return *s;
+    return std::string(fallback);
+}
+bool Settings::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+void Settings::setInt(std::string_view key, int value) { values_[std::string(key)] = value; }
+void Settings::setFloat(std::string_view key, float value) { values_[std::string(key)] = value; }
+void Settings::setString(std::string_view key, std::string_view value) {
+    values_[std::string(key)] = std::string(value);
+}
+void Settings::deleteKey(std::string_view key) {
+    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+}
+
+} // namespace engine
