@@ -1,0 +1,29 @@
+#pragma once
+// Command-line options of `bodyguard`.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Engine/Core/Math.h"
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::string dataDir; // empty: the default private data folder
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    int fps = 60;
+    std::string scene = "Menu";
+    std::string script;  // file, or "-" for standard input
+    std::optional<float> seconds;
+    int screenWidth = 1280, screenHeight = 720;
+    std::optional<engine::Rect> safeArea;
+};
+
+// Parses argv; returns an error message for unknown options, missing values and bad numbers.
+std::optional<std::string> parseOptions(int argc, char** argv, Options& out);
+const char* usageText();
+
+} // namespace app

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "App/Options.h"
+
+namespace {
+
+std::optional<std::string> parse(std::vector<std::string> words, app::Options& o) {
+    std::vector<char*> argv{const_cast<char*>("bodyguard")};
+    for (auto& w : words) argv.push_back(w.data());
+    return app::parseOptions(static_cast<int>(argv.size()), argv.data(), o);
+}
+
+TEST(Options, ReadsEveryOption) {
+    app::Options o;
+    auto err = parse({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--fps", "30", "--scene", "Nivel3",
+                      "--script", "-", "--seconds", "2.5", "--screen", "800x600", "--safe-area", "0,10,800,580"},
+                     o);
+    ASSERT_FALSE(err) << *err;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.fps, 30);
+    EXPECT_EQ(o.scene, "Nivel3");
+    EXPECT_EQ(o.script, "-");
+    EXPECT_FLOAT_EQ(*o.seconds, 2.5f);
+    EXPECT_EQ(o.screenWidth, 800);
+    EXPECT_EQ(o.screenHeight, 600);
+    EXPECT_EQ(*o.safeArea, engine::Rect(0, 10, 800, 580));
+}
+
+TEST(Options, RejectsBadInput) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frobnicate"}, {"--fps"},           {"--fps", "0"},        {"--fps", "60x"},
+        {"--seed", "-1"}, {"--seconds", "-2"}, {"--seconds", "nan"},  {"--screen", "800"},
+        {"--screen", "0x600"}, {"--safe-area", "1,2,3"}, {"--safe-area", "1,2,3,4,5"}, {"--data-dir", ""},
+    };
+    for (const auto& words : bad) {
+        app::Options o;
+        EXPECT_TRUE(parse(words, o)) << words[0];
+    }
+}
+
+} // namespace
