@@ -1,0 +1,408 @@
+#include "Engine/Animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Animation/AnimationService.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
+
+namespace engine {
+
+namespace {
+
+const std::string kNoState;
+
+// Loops of a looping state looked at in one step; more than this in one frame is a degenerate
+// (near-zero) length, and the older loops' events are skipped.
+constexpr long long kMaxLoopsPerStep = 64;
+
+const char* typeName(AnimatorParameterType t) {
+    switch (t) {
+    case AnimatorParameterType::Trigger:
+        return "trigger";
+    case AnimatorParameterType::Bool:
+        return "bool";
+    case AnimatorParameterType::Int:
+        return "int";
+    case AnimatorParameterType::Float:
+        return "float";
+    }
+    return "?";
+}
+
+bool modeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
+    switch (mode) {
+    case AnimatorConditionMode::If:
+        return type == AnimatorParameterType::Trigger || type == AnimatorParameterType::Bool;
+    case AnimatorConditionMode::IfNot:
+        return type == AnimatorParameterType::Bool;
+    case AnimatorConditionMode::Greater:
+    case AnimatorConditionMode::Less:
+        return type == AnimatorParameterType::Int || type == AnimatorParameterType::Float;
+    case AnimatorConditionMode::Equals:
+    case AnimatorConditionMode::NotEqual:
+        return type == AnimatorParameterType::Int;
+    }
+    return false;
+}
+
+float initialValue(const AnimatorParameter& p) {
+    switch (p.type) {
+    case AnimatorParameterType::Trigger:
+        return 0;
+    case AnimatorParameterType::Bool:
+        return p.defaultValue != 0 ? 1.f : 0.f;
+    case AnimatorParameterType::Int:
+        return std::round(p.defaultValue);
+    case AnimatorParameterType::Float:
+        return p.defaultValue;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::string Animator::describeSelf() const {
+    std::string s = "animator on " + gameObject().name();
+    if (controller_ && !controller_->name.empty()) s += " (" + controller_->name + ")";
+    return s;
+}
+
+// ---------------------------------------------------------------- set-up
+
+void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
+    controller_ = std::move(controller);
+    compile();
+    restart();
+}
+
+void Animator::compile() {
+    layers_.clear();
+    values_.clear();
+    if (!controller_) return;
+    const AnimatorController& c = *controller_;
+    for (std::size_t i = 0; i < c.parameters.size(); ++i) {
+        const AnimatorParameter& p = c.parameters[i];
+        values_.push_back({p.type, initialValue(p)});
+        for (std::size_t j = 0; j < i; ++j)
+            if (c.parameters[j].name == p.name)
+                Log::error(describeSelf() + ": parameter '" + p.name +
+                           "' is declared twice; the first counts");
+    }
+    layers_.resize(c.layers.size());
+    for (std::size_t li = 0; li < c.layers.size(); ++li) {
+        const AnimatorLayer& data = c.layers[li];
+        Layer& l = layers_[li];
+        l.data = &data;
+        for (const AnimatorState& s : data.states) {
+            auto& evs = l.events.emplace_back(s.events);
+            std::stable_sort(evs.begin(), evs.end(), [](const AnimationEvent& a, const AnimationEvent& b) {
+                return a.time < b.time;
+            });
+        }
+        if (!data.states.empty()) {
+            l.startState = data.startState.empty() ? 0 : findState(l, data.startState);
+            if (l.startState < 0) {
+                Log::error(describeSelf() + ": start state '" + data.startState + "' of layer " +
+                           std::to_string(li) + " does not exist; starting in '" + data.states.front().name +
+                           "'");
+                l.startState = 0;
+            }
+        }
+        for (const AnimatorTransition& t : data.transitions) {
+            std::string what = describeSelf() + ": transition '" + (t.from.empty() ? "(any state)" : t.from) +
+                               "' -> '" + t.to + "' of layer " + std::to_string(li);
+            Transition ct{-1,         findState(l, t.to),   {}, t.hasExitTime, t.exitTime,
+                          t.duration, t.canTransitionToSelf};
+            if (!t.from.empty()) ct.from = findState(l, t.from);
+            if ((!t.from.empty() && ct.from < 0) || ct.to < 0) {
+                Log::error(what + " names a state that does not exist; left out");
+                continue;
+            }
+            if (t.conditions.empty() && !t.hasExitTime) {
+                Log::error(what + " has neither a condition nor an exit time; left out");
+                continue;
+            }
+            bool ok = true;
+            for (const AnimatorCondition& cond : t.conditions) {
+                int p = -1;
+                for (std::size_t k = 0; k < c.parameters.size() && p < 0; ++k)
+                    if (c.parameters[k].name == cond.parameter) p = static_cast<int>(k);
+                if (p < 0 || !modeFits(cond.mode, c.parameters[static_cast<std::size_t>(p)].type)) {
+                    Log::error(what + ": condition on '" + cond.parameter +
+                               (p < 0 ? "' names no parameter" : "' does not fit the parameter's type") +
+                               "; left out");
+                    ok = false;
+                    break;
+                }
+                ct.conditions.push_back({cond.mode, p, cond.threshold});
+            }
+            if (ok) l.transitions.push_back(std::move(ct));
+        }
+    }
+}
+
+void Animator::restart() {
+    ++restarts_;
+    if (controller_)
+        for (std::size_t i = 0; i < values_.size(); ++i)
+            values_[i].value = initialValue(controller_->parameters[i]);
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        Layer& l = layers_[i];
+        l.weight = std::clamp(l.data->weight, 0.f, 1.f);
+        l.state = -1;
+        if (l.startState >= 0) enterState(static_cast<int>(i), l.startState, 0);
+    }
+}
+
+void Animator::onEnable() {
+    gameObject().world().service<AnimationService>().add(*this);
+    restart();
+}
+
+void Animator::onDisable() {
+    if (auto* s = gameObject().world().findService<AnimationService>()) s->remove(*this);
+}
+
+// ---------------------------------------------------------------- parameters
+
+int Animator::findParameter(std::string_view name, AnimatorParameterType type) const {
+    if (controller_)
+        for (std::size_t i = 0; i < controller_->parameters.size(); ++i)
+            if (controller_->parameters[i].name == name) {
+                if (controller_->parameters[i].type == type) return static_cast<int>(i);
+                break;
+            }
+    if (gameObject().world().service<AnimationService>().firstMissing(controller_.get(), name))
+        Log::info(describeSelf() + " has no " + typeName(type) + " parameter '" + std::string(name) + "'");
+    return -1;
+}
+
+void Animator::setTrigger(std::string_view name) {
+    if (int p = findParameter(name, AnimatorParameterType::Trigger); p >= 0)
+        values_[static_cast<std::size_t>(p)].value = 1;
+}
+void Animator::resetTrigger(std::string_view name) {
+    if (int p = findParameter(name, AnimatorParameterType::Trigger); p >= 0)
+        values_[static_cast<std::size_t>(p)].value = 0;
+}
+void Animator::setBool(std::string_view name, bool value) {
+    if (int p = findParameter(name, AnimatorParameterType::Bool); p >= 0)
+        values_[static_cast<std::size_t>(p)].value = value ? 1.f : 0.f;
+}
+bool Animator::getBool(std::string_view name) const {
+    int p = findParameter(name, AnimatorParameterType::Bool);
+    return p >= 0 && values_[static_cast<std::size_t>(p)].value != 0;
+}
+void Animator::setInteger(std::string_view name, int value) {
+    if (int p = findParameter(name, AnimatorParameterType::Int); p >= 0)
+        values_[static_cast<std::size_t>(p)].value = static_cast<float>(value);
+}
+int Animator::getInteger(std::string_view name) const {
+    int p = findParameter(name, AnimatorParameterType::Int);
+    return p >= 0 ? static_cast<int>(std::lround(values_[static_cast<std::size_t>(p)].value)) : 0;
+}
+void Animator::setFloat(std::string_view name, float value) {
+    if (int p = findParameter(name, AnimatorParameterType::Float); p >= 0)
+        values_[static_cast<std::size_t>(p)].value = value;
+}
+float Animator::getFloat(std::string_view name) const {
+    int p = findParameter(name, AnimatorParameterType::Float);
+    return p >= 0 ? values_[static_cast<std::size_t>(p)].value : 0.f;
+}
+
+// ---------------------------------------------------------------- states and layers
+
+int Animator::findState(const Layer& l, std::string_view name) const {
+    for (std::size_t i = 0; i < l.data->states.size(); ++i)
+        if (l.data->states[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+bool Animator::validLayer(int layer, const char* what) const {
+    if (layer >= 0 && layer < layerCount()) return true;
+    Log::error(describeSelf() + ": " + what + " on layer " + std::to_string(layer) +
+               ", which does not exist");
+    return false;
+}
+
+int Animator::resolveLayer(std::string_view state, int layer, const char* what) const {
+    if (layer == -1) {
+        for (int i = 0; i < layerCount(); ++i)
+            if (findState(layers_[static_cast<std::size_t>(i)], state) >= 0) return i;
+        Log::error(describeSelf() + ": " + what + " to state '" + std::string(state) +
+                   "', which no layer has");
+        return -1;
+    }
+    if (!validLayer(layer, what)) return -1;
+    if (findState(layers_[static_cast<std::size_t>(layer)], state) < 0) {
+        Log::error(describeSelf() + ": " + what + " to state '" + std::string(state) + "', which layer " +
+                   std::to_string(layer) + " does not have");
+        return -1;
+    }
+    return layer;
+}
+
+void Animator::enterState(int layer, int state, float fade) {
+    Layer& l = layers_[static_cast<std::size_t>(layer)];
+    l.state = state;
+    l.time = 0;
+    l.fresh = true;
+    l.fadeLeft = std::max(fade, 0.f);
+    ++l.entries;
+}
+
+void Animator::crossFadeInFixedTime(std::string_view state, float seconds, int layer) {
+    int l = resolveLayer(state, layer, "cross-fade");
+    if (l >= 0) enterState(l, findState(layers_[static_cast<std::size_t>(l)], state), seconds);
+}
+
+void Animator::play(std::string_view state, int layer) {
+    int l = resolveLayer(state, layer, "play");
+    if (l >= 0) enterState(l, findState(layers_[static_cast<std::size_t>(l)], state), 0);
+}
+
+void Animator::setLayerWeight(int layer, float weight) {
+    if (validLayer(layer, "set weight"))
+        layers_[static_cast<std::size_t>(layer)].weight = std::clamp(weight, 0.f, 1.f);
+}
+
+float Animator::getLayerWeight(int layer) const {
+    return validLayer(layer, "get weight") ? layers_[static_cast<std::size_t>(layer)].weight : 0.f;
+}
+
+const std::string& Animator::currentStateName(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return kNoState;
+    const Layer& l = layers_[static_cast<std::size_t>(layer)];
+    return l.state >= 0 ? l.data->states[static_cast<std::size_t>(l.state)].name : kNoState;
+}
+
+float Animator::currentStateLength(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return 0;
+    const Layer& l = layers_[static_cast<std::size_t>(layer)];
+    return l.state >= 0 ? l.data->states[static_cast<std::size_t>(l.state)].length : 0.f;
+}
+
+float Animator::currentStateTime(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return 0;
+    return layers_[static_cast<std::size_t>(layer)].time;
+}
+
+bool Animator::isInState(int layer, std::string_view name) const {
+    if (layer < 0 || layer >= layerCount()) return false;
+    const Layer& l = layers_[static_cast<std::size_t>(layer)];
+    return l.state >= 0 && l.data->states[static_cast<std::size_t>(l.state)].name == name;
+}
+
+bool Animator::isInTransition(int layer) const {
+    return layer >= 0 && layer < layerCount() && layers_[static_cast<std::size_t>(layer)].fadeLeft > 0;
+}
+
+// ---------------------------------------------------------------- stepping
+
+bool Animator::conditionsHold(const Transition& t, const Layer& l) const {
+    if (t.hasExitTime) {
+        float length = l.data->states[static_cast<std::size_t>(l.state)].length;
+        if (l.time < t.exitTime * length) return false;
+    }
+    for (const Condition& c : t.conditions) {
+        float v = values_[static_cast<std::size_t>(c.parameter)].value;
+        bool holds = false;
+        switch (c.mode) {
+        case AnimatorConditionMode::If:
+            holds = v != 0;
+            break;
+        case AnimatorConditionMode::IfNot:
+            holds = v == 0;
+            break;
+        case AnimatorConditionMode::Greater:
+            holds = v > c.threshold;
+            break;
+        case AnimatorConditionMode::Less:
+            holds = v < c.threshold;
+            break;
+        case AnimatorConditionMode::Equals:
+            holds = v == c.threshold;
+            break;
+        case AnimatorConditionMode::NotEqual:
+            holds = v != c.threshold;
+            break;
+        }
+        if (!holds) return false;
+    }
+    return true;
+}
+
+void Animator::advance(float dt) {
+    if (dt <= 0) return;
+    for (int i = 0; i < layerCount(); ++i)
+        if (!advanceLayer(i, dt)) return;
+}
+
+bool Animator::advanceLayer(int layer, float dt) {
+    Layer& l = layers_[static_cast<std::size_t>(layer)];
+    if (l.state < 0) return true;
+    if (l.fadeLeft <= 0) {
+        const Transition* fired = nullptr;
+        for (int pass = 0; pass < 2 && !fired; ++pass)
+            for (const Transition& t : l.transitions) {
+                bool any = t.from < 0;
+                if (pass == 0 ? !any : t.from != l.state) continue;
+                if (any && !t.canTransitionToSelf && t.to == l.state) continue;
+                if (!conditionsHold(t, l)) continue;
+                fired = &t;
+                break;
+            }
+        if (fired) {
+            for (const Condition& c : fired->conditions)
+                if (values_[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Trigger)
+                    values_[static_cast<std::size_t>(c.parameter)].value = 0;
+            enterState(layer, fired->to, fired->duration);
+        }
+    } else {
+        l.fadeLeft = std::max(l.fadeLeft - dt, 0.f);
+    }
+    float from = l.time;
+    bool inclusive = l.fresh;
+    l.fresh = false;
+    l.time += dt;
+    if (l.weight <= 0) return true;
+    return fireEvents(layer, from, l.time, inclusive);
+}
+
+bool Animator::fireEvents(int layer, float from, float to, bool inclusive) {
+    Layer& l = layers_[static_cast<std::size_t>(layer)];
+    const AnimatorState& s = l.data->states[static_cast<std::size_t>(l.state)];
+    const std::vector<AnimationEvent>& events = l.events[static_cast<std::size_t>(l.state)];
+    if (events.empty()) return true;
+    const unsigned long long entries = l.entries;
+    const unsigned long long restarts = restarts_;
+    Ref<GameObject> self(&gameObject());
+    bool looping = s.loop && s.length > 0;
+    long long firstLoop = 0;
+    long long lastLoop = 0;
+    if (looping) {
+        firstLoop = static_cast<long long>(std::floor(from / s.length));
+        lastLoop = static_cast<long long>(std::floor(to / s.length));
+        firstLoop = std::max(firstLoop, lastLoop - kMaxLoopsPerStep);
+    }
+    for (long long loop = firstLoop; loop <= lastLoop; ++loop) {
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            float t = std::max(events[i].time, 0.f);
+            if (!looping && s.length > 0 && t > s.length) continue;
+            double at = static_cast<double>(loop) * s.length + t;
+            if (at > to || (inclusive ? at < from : at <= from)) continue;
+            std::string operation = events[i].operation;
+            gameObject().sendMessage(operation);
+            // The call may have switched this layer, restarted or disabled the machine, or set a
+            // new controller (which frees `events`): then what is left of this step is stale.
+            if (!self || restarts_ != restarts || !isActiveAndEnabled()) return false;
+            if (layers_[static_cast<std::size_t>(layer)].entries != entries) return true;
+        }
+    }
+    return true;
+}
+
+} // namespace engine

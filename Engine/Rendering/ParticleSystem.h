@@ -1,0 +1,33 @@
+#pragma once
+// A particle effect. Headless it only keeps its state: play() starts it (again, from the start
+// of its duration, if it already plays), stop() ends it, and a non-looping effect ends by itself
+// `duration` seconds of game time after its last play (so a pause holds it). An effect with
+// playOnAwake plays whenever its object is activated; deactivating the object stops it. Playing
+// an effect whose object is not active does nothing, with a log line.
+#include "Engine/Core/Component.h"
+
+namespace engine {
+
+class ParticleSystem : public Component {
+  public:
+    float duration = 1;
+    bool loop = false;
+    bool playOnAwake = true;
+
+    void play();
+    void stop();
+    bool isPlaying() const;
+    // How many times it has been started, for tests.
+    int playCount() const { return playCount_; }
+
+  protected:
+    void onActivated() override;
+    void onDeactivated() override;
+
+  private:
+    bool playing_ = false;
+    double startedAt_ = 0;
+    int playCount_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Something drawn on an object: a primitive shape with a material. The window driver draws every
+// visible renderer at its object's world transform, the shape's size scaled by the object's
+// scale, in its material's colour, for the cameras whose culling mask holds the object's layer.
+//
+// Materials: sharedMaterial() is what the renderer uses, possibly together with other renderers.
+// material() gives the renderer a copy of its own the first time it is called (named
+// "<name> (Instance)") and returns that copy from then on, so changing its colour leaves every
+// other renderer alone. setSharedMaterial() replaces the material and drops the own copy.
+// A renderer without a material draws white; material() then makes it a white copy.
+#include <memory>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Rendering/Material.h"
+
+namespace engine {
+
+// Sizes are the full extents along the object's local x, y and z: a sphere's diameter, a
+// capsule's or cylinder's diameter (x) and height (y), a plane's width (x) and depth (z).
+enum class MeshShape { Box, Sphere, Capsule, Cylinder, Plane };
+
+class Renderer : public Component {
+  public:
+    MeshShape shape = MeshShape::Box;
+    Vec3 size{1, 1, 1};
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on) { enabled_ = on; }
+    // Enabled and on an object that is active in the scene.
+    bool isVisible() const;
+
+    const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+    void setSharedMaterial(std::shared_ptr<Material> material);
+    Material& material();
+    bool hasOwnMaterial() const { return ownMaterial_; }
+    // The colour it draws in: its material's, else white.
+    Color color() const;
+
+  protected:
+    Renderer() = default;
+
+  private:
+    bool enabled_ = true;
+    bool ownMaterial_ = false;
+    std::shared_ptr<Material> material_;
+};
+
+} // namespace engine
