@@ -6,6 +6,7 @@
 
 #include "App/Harness.h"
 #include "App/Options.h"
+#include "App/WindowDriver.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Files.h"
@@ -52,10 +53,7 @@ int runCommandLine(int argc, char** argv) {
         std::cout << usageText();
         return 0;
     }
-    if (!o.headless) {
-        std::cerr << "bodyguard: the window driver is not available in this build; run with --headless\n";
-        return 2;
-    }
+    if (!o.headless) return runWindow(o);
     return runHeadless(o);
 }
 
