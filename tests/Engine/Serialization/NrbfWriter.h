@@ -13,17 +13,6 @@
 
 namespace engine::nrbf::test {
 
-enum class BinaryType : std::uint8_t {
-    Primitive = 0,
-    String = 1,
-    Object = 2,
-    SystemClass = 3,
-    Class = 4,
-    ObjectArray = 5,
-    StringArray = 6,
-    PrimitiveArray = 7,
-};
-
 // One member of a class written with types. className and libraryId describe SystemClass and Class members.
 struct MemberDecl {
     std::string name;
@@ -102,7 +91,9 @@ public:
     NrbfWriter& memberReference(std::int32_t idRef) { return u8(9).i32(idRef); }
     NrbfWriter& objectNull() { return u8(10); }
     NrbfWriter& messageEnd() { return u8(11); }
-    NrbfWriter& library(std::int32_t libraryId, std::string_view name) { return u8(12).i32(libraryId).str(name); }
+    NrbfWriter& library(std::int32_t libraryId, std::string_view name) {
+        return u8(12).i32(libraryId).str(name);
+    }
     NrbfWriter& objectNullMultiple256(std::uint8_t count) { return u8(13).u8(count); }
     NrbfWriter& objectNullMultiple(std::int32_t count) { return u8(14).i32(count); }
 
