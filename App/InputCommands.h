@@ -1,11 +1,24 @@
 #pragma once
+// The harness's input commands (registerInputCommands, declared in Harness.h) and the interface
+// part of `show`.
 #include <string>
+
+#include "Engine/Core/Math.h"
 
 namespace engine {
 class GameObject;
 }
 
 namespace app {
-// The UI parts of `show`'s output for an object: ` text="..."`, ` color=R,G,B,A`, ` interactable=0/1`.
+
+// The interface parts of `show OBJECT`, each with a leading blank, for what the object carries:
+//     text="..."     its label's text (quotes, backslashes and line breaks escaped)
+//     color=R,G,B,A  its label's colour, else its image's, else its renderer's material colour
+//     interactable=0/1  its button's enabled-for-touch flag
+// Empty when it carries none of them.
 std::string describeUi(engine::GameObject& object);
+
+// A colour as R,G,B,A with up to three decimals, trailing zeros dropped ("1,0.5,0,0.784").
+std::string formatColor(engine::Color c);
+
 } // namespace app
