@@ -1,0 +1,76 @@
+#pragma once
+// A navigation agent: walks its object over the navigation mesh towards a destination, around
+// obstacles and apart from other agents, moving the object's position on every frame (standing on
+// the floor below the mesh point) and turning it towards where it walks at angularSpeed.
+//
+// setDestination() may be called on every frame: the path is searched again only when the
+// destination has moved noticeably or into another polygon. Speed 0 holds the agent where it is.
+// Within stoppingDistance of the destination the agent stops. An agent whose object is deactivated
+// leaves the crowd; when activated again it comes back at its object's position then. Moving the
+// object by hand while active (or warp()) places the agent there.
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Navigation/NavMesh.h"
+
+namespace engine {
+
+class NavMeshAgent : public Component {
+public:
+    ~NavMeshAgent() override;
+
+    void setDestination(Vec3 target);
+    Vec3 destination() const { return destination_; }
+    bool hasDestination() const { return hasDestination_; }
+    void resetPath();
+
+    float speed() const { return speed_; }
+    void setSpeed(float s);
+    float acceleration() const { return acceleration_; }
+    void setAcceleration(float a);
+    float angularSpeed() const { return angularSpeed_; }
+    void setAngularSpeed(float degPerSecond) { angularSpeed_ = degPerSecond; }
+    float stoppingDistance() const { return stoppingDistance_; }
+    void setStoppingDistance(float d) { stoppingDistance_ = d < 0 ? 0 : d; }
+    float radius() const { return radius_; }
+    void setRadius(float r);
+    float height() const { return height_; }
+    void setHeight(float h);
+    bool updateRotation() const { return updateRotation_; }
+    void setUpdateRotation(bool on) { updateRotation_ = on; }
+    bool isStopped() const { return stopped_; }
+    void setStopped(bool on);
+
+    // Path length left to the destination (straight-line past the corners known); 0 without one.
+    float remainingDistance() const;
+    Vec3 velocity() const;
+    // In the crowd, on the mesh.
+    bool isOnNavMesh() const;
+    // Places the agent (and its object) at `p` on the mesh.
+    bool warp(Vec3 p);
+
+protected:
+    void onActivated() override;
+    void onDeactivated() override;
+    void onRemoved() override;
+
+private:
+    friend class NavMesh;
+    friend struct NavMesh::Impl;
+    float speed_ = 3.5f;
+    float acceleration_ = 8.f;
+    float angularSpeed_ = 120.f;
+    float stoppingDistance_ = 0.f;
+    float radius_ = 0.5f;
+    float height_ = 2.f;
+    bool updateRotation_ = true;
+    bool stopped_ = false;
+    bool hasDestination_ = false;
+    bool active_ = false;
+    Vec3 destination_{};
+    int index_ = -1;        // crowd agent index, -1 when not in the crowd
+    bool paramsDirty_ = false;
+    bool targetDirty_ = false;
+    NavMesh* mesh_ = nullptr;
+};
+
+} // namespace engine
