@@ -18,6 +18,10 @@ const std::string kNoState;
 // (near-zero) length, and the older loops' events are skipped.
 constexpr long long kMaxLoopsPerStep = 64;
 
+// Frame times add up with rounding errors: a time this close counts as reached, so an event at
+// 1 s fires in the frame that should reach 1 s at 60 frames per second.
+constexpr double kTimeEpsilon = 1e-5;
+
 const char* typeName(AnimatorParameterType t) {
     switch (t) {
     case AnimatorParameterType::Trigger:
@@ -287,7 +291,7 @@ float Animator::currentStateLength(int layer) const {
 
 float Animator::currentStateTime(int layer) const {
     if (layer < 0 || layer >= layerCount()) return 0;
-    return layers_[static_cast<std::size_t>(layer)].time;
+    return static_cast<float>(layers_[static_cast<std::size_t>(layer)].time);
 }
 
 bool Animator::isInState(int layer, std::string_view name) const {
@@ -305,7 +309,7 @@ bool Animator::isInTransition(int layer) const {
 bool Animator::conditionsHold(const Transition& t, const Layer& l) const {
     if (t.hasExitTime) {
         float length = l.data->states[static_cast<std::size_t>(l.state)].length;
-        if (l.time < t.exitTime * length) return false;
+        if (l.time + kTimeEpsilon < static_cast<double>(t.exitTime) * length) return false;
     }
     for (const Condition& c : t.conditions) {
         float v = values_[static_cast<std::size_t>(c.parameter)].value;
@@ -364,7 +368,7 @@ bool Animator::advanceLayer(int layer, float dt) {
     } else {
         l.fadeLeft = std::max(l.fadeLeft - dt, 0.f);
     }
-    float from = l.time;
+    double from = l.time;
     bool inclusive = l.fresh;
     l.fresh = false;
     l.time += dt;
@@ -372,7 +376,7 @@ bool Animator::advanceLayer(int layer, float dt) {
     return fireEvents(layer, from, l.time, inclusive);
 }
 
-bool Animator::fireEvents(int layer, float from, float to, bool inclusive) {
+bool Animator::fireEvents(int layer, double from, double to, bool inclusive) {
     Layer& l = layers_[static_cast<std::size_t>(layer)];
     const AnimatorState& s = l.data->states[static_cast<std::size_t>(l.state)];
     const std::vector<AnimationEvent>& events = l.events[static_cast<std::size_t>(l.state)];
@@ -384,8 +388,8 @@ bool Animator::fireEvents(int layer, float from, float to, bool inclusive) {
     long long firstLoop = 0;
     long long lastLoop = 0;
     if (looping) {
-        firstLoop = static_cast<long long>(std::floor(from / s.length));
-        lastLoop = static_cast<long long>(std::floor(to / s.length));
+        firstLoop = static_cast<long long>(std::floor((from + kTimeEpsilon) / s.length));
+        lastLoop = static_cast<long long>(std::floor((to + kTimeEpsilon) / s.length));
         firstLoop = std::max(firstLoop, lastLoop - kMaxLoopsPerStep);
     }
     for (long long loop = firstLoop; loop <= lastLoop; ++loop) {
@@ -393,7 +397,7 @@ bool Animator::fireEvents(int layer, float from, float to, bool inclusive) {
             float t = std::max(events[i].time, 0.f);
             if (!looping && s.length > 0 && t > s.length) continue;
             double at = static_cast<double>(loop) * s.length + t;
-            if (at > to || (inclusive ? at < from : at <= from)) continue;
+            if (at > to + kTimeEpsilon || (inclusive ? at < from : at <= from + kTimeEpsilon)) continue;
             std::string operation = events[i].operation;
             gameObject().sendMessage(operation);
             // The call may have switched this layer, restarted or disabled the machine, or set a

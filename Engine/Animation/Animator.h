@@ -96,7 +96,7 @@ class Animator : public Behaviour {
         std::vector<Transition> transitions;
         float weight = 1;
         int state = -1;
-        float time = 0;
+        double time = 0;
         bool fresh = true; // the state has not advanced yet: events at its time 0 are still due
         float fadeLeft = 0;
         unsigned long long entries = 0;                  // bumps at every state entry
@@ -113,7 +113,7 @@ class Animator : public Behaviour {
     bool advanceLayer(int layer, float dt);
     bool conditionsHold(const Transition& t, const Layer& l) const;
     void enterState(int layer, int state, float fade);
-    bool fireEvents(int layer, float from, float to, bool inclusive);
+    bool fireEvents(int layer, double from, double to, bool inclusive);
     void restart();
     void compile();
     int findParameter(std::string_view name, AnimatorParameterType type) const;

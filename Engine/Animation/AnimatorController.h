@@ -4,6 +4,8 @@
 // plain data; one controller may be shared by many animators (every enemy uses the same one).
 // Mistakes in it (unknown state or parameter names, transitions that could never fire) are
 // reported by Animator::setController and the offending piece is left out.
+// Every member has an initialiser, so a scene builder may give only the leading ones or use
+// designated initialisers without a warning.
 #include <string>
 #include <vector>
 
@@ -12,7 +14,7 @@ namespace engine {
 enum class AnimatorParameterType { Trigger, Bool, Int, Float };
 
 struct AnimatorParameter {
-    std::string name;
+    std::string name{};
     AnimatorParameterType type = AnimatorParameterType::Trigger;
     // Bools read it as "not 0", ints as the nearest whole number; triggers start clear.
     float defaultValue = 0;
@@ -22,22 +24,22 @@ struct AnimatorParameter {
 // state's time passes `time` seconds; again on every loop of a looping state.
 struct AnimationEvent {
     float time = 0;
-    std::string operation;
+    std::string operation{};
 };
 
 struct AnimatorState {
-    std::string name;
+    std::string name{};
     // Seconds; what currentStateLength reports and what exit times are measured against.
     float length = 1;
     bool loop = false;
-    std::vector<AnimationEvent> events;
+    std::vector<AnimationEvent> events{};
 };
 
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
 struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;
-    std::string parameter;
+    std::string parameter{};
     float threshold = 0;
 
     // A trigger that is set, consumed by the transition it fires.
@@ -64,10 +66,10 @@ struct AnimatorCondition {
 
 struct AnimatorTransition {
     // The state it leaves; empty means any state of the layer.
-    std::string from;
-    std::string to;
+    std::string from{};
+    std::string to{};
     // All must hold (none: the exit time alone decides).
-    std::vector<AnimatorCondition> conditions;
+    std::vector<AnimatorCondition> conditions{};
     // With an exit time the transition also waits until the state has played exitTime of its
     // length (1 = its end; above 1 on a looping state = later loops).
     bool hasExitTime = false;
@@ -79,18 +81,18 @@ struct AnimatorTransition {
 };
 
 struct AnimatorLayer {
-    std::string name;
+    std::string name{};
     float weight = 1;
-    std::vector<AnimatorState> states;
-    std::vector<AnimatorTransition> transitions;
+    std::vector<AnimatorState> states{};
+    std::vector<AnimatorTransition> transitions{};
     // Empty or unknown: the first state.
-    std::string startState;
+    std::string startState{};
 };
 
 struct AnimatorController {
-    std::string name;
-    std::vector<AnimatorParameter> parameters;
-    std::vector<AnimatorLayer> layers;
+    std::string name{};
+    std::vector<AnimatorParameter> parameters{};
+    std::vector<AnimatorLayer> layers{};
 };
 
 } // namespace engine

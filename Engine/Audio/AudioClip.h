@@ -6,7 +6,7 @@
 namespace engine {
 
 struct AudioClip {
-    std::string name;
+    std::string name{};
     float length = 0;
 
     explicit operator bool() const { return !name.empty(); }

@@ -8,7 +8,7 @@
 namespace engine {
 
 struct PlayRecord {
-    std::string clip;
+    std::string clip{};
     float length = 0;
     bool oneShot = false;
     bool loop = false;
@@ -16,7 +16,7 @@ struct PlayRecord {
     double gameTime = 0; // the world's clocks when it started
     double realTime = 0;
     bool listenerPaused = false; // started while the listener's global pause was on
-    std::string source;          // name of the object whose audio source played it
+    std::string source{};        // name of the object whose audio source played it
 };
 
 // Appends `play`; a list at `limit` first drops its older half, so a long run keeps only its
