@@ -15,7 +15,7 @@ class Animator;
 struct AnimatorController;
 
 class AnimationService : public Service {
-  public:
+public:
     using Service::Service;
 
     void afterUpdate(float dt) override;
@@ -27,7 +27,7 @@ class AnimationService : public Service {
     // True the first time a controller is asked about a parameter name it lacks.
     bool firstMissing(const AnimatorController* controller, std::string_view name);
 
-  private:
+private:
     std::vector<Animator*> animators_;
     bool holes_ = false;
     bool iterating_ = false;

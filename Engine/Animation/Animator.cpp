@@ -163,11 +163,11 @@ void Animator::restart() {
 
 void Animator::onEnable() {
     gameObject().world().service<AnimationService>().add(*this);
-    restart();
 }
 
 void Animator::onDisable() {
     if (auto* s = gameObject().world().findService<AnimationService>()) s->remove(*this);
+    restart();
 }
 
 // ---------------------------------------------------------------- parameters

@@ -21,9 +21,11 @@
 // on layers whose weight is above 0. An event may do anything, including switching this machine
 // or deactivating its object; the rest of that frame's step is then dropped.
 //
-// Activation: every time the animator is enabled (its object activated, or the animator itself
-// re-enabled), and whenever a controller is set, the machine starts afresh: every layer in its
-// start state at time 0, parameters at their defaults, layer weights as the controller gives.
+// Starting afresh: when a controller is set, and every time the animator is disabled (its object
+// deactivated, or the animator itself switched off), the machine goes back to its start: every
+// layer in its start state at time 0, parameters at their defaults, layer weights as the
+// controller gives. So an object shown again plays from its start state, and what is set on the
+// machine while it is off (by any component's enable callback, too) is kept for its next run.
 // Setting or reading a parameter the controller does not have (or of another type) is ignored
 // with one log line per controller and name.
 #include <memory>
@@ -39,7 +41,7 @@ namespace engine {
 class AnimationService;
 
 class Animator : public Behaviour {
-  public:
+public:
     void setController(std::shared_ptr<const AnimatorController> controller);
     const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
 
@@ -74,7 +76,7 @@ class Animator : public Behaviour {
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     friend class AnimationService;
     struct Condition {
         AnimatorConditionMode mode;

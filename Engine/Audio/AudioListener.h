@@ -7,7 +7,7 @@
 namespace engine {
 
 class AudioListener : public Behaviour {
-  public:
+public:
     static void setPause(bool paused);
     static bool paused();
 };

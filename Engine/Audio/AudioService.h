@@ -10,7 +10,7 @@
 namespace engine {
 
 class AudioService : public Service {
-  public:
+public:
     using Service::Service;
 
     // Seconds of sounding time since the world began.
@@ -22,7 +22,7 @@ class AudioService : public Service {
     // The most recent plays of the world, oldest first.
     const std::vector<PlayRecord>& history() const { return history_; }
 
-  private:
+private:
     bool paused_ = false;
     double pausedAt_ = 0;
     double pausedTotal_ = 0;

@@ -21,7 +21,7 @@
 namespace engine {
 
 class AudioSource : public Behaviour {
-  public:
+public:
     AudioClip clip;
     bool loop = false;
     bool playOnAwake = true;
@@ -39,7 +39,7 @@ class AudioSource : public Behaviour {
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     bool start(const AudioClip& c, bool oneShot, bool looping);
     double audioNow() const;
 

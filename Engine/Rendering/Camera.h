@@ -9,7 +9,7 @@
 namespace engine {
 
 class Camera : public Behaviour {
-  public:
+public:
     float fieldOfView = 60; // vertical, degrees
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     float depth = 0;

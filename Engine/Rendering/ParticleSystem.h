@@ -9,7 +9,7 @@
 namespace engine {
 
 class ParticleSystem : public Component {
-  public:
+public:
     float duration = 1;
     bool loop = false;
     bool playOnAwake = true;
@@ -20,11 +20,11 @@ class ParticleSystem : public Component {
     // How many times it has been started, for tests.
     int playCount() const { return playCount_; }
 
-  protected:
+protected:
     void onActivated() override;
     void onDeactivated() override;
 
-  private:
+private:
     bool playing_ = false;
     double startedAt_ = 0;
     int playCount_ = 0;

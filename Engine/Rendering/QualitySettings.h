@@ -10,7 +10,7 @@
 namespace engine {
 
 class QualitySettings : public Service {
-  public:
+public:
     using Service::Service;
 
     static constexpr std::array<std::string_view, 6> levelNames = {"Very Low", "Low",       "Medium",
@@ -24,7 +24,7 @@ class QualitySettings : public Service {
     static int qualityLevel();
     static std::string_view levelName(int index);
 
-  private:
+private:
     int level_ = defaultLevel;
 };
 

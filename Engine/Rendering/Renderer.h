@@ -21,7 +21,7 @@ namespace engine {
 enum class MeshShape { Box, Sphere, Capsule, Cylinder, Plane };
 
 class Renderer : public Component {
-  public:
+public:
     MeshShape shape = MeshShape::Box;
     Vec3 size{1, 1, 1};
 
@@ -37,10 +37,10 @@ class Renderer : public Component {
     // The colour it draws in: its material's, else white.
     Color color() const;
 
-  protected:
+protected:
     Renderer() = default;
 
-  private:
+private:
     bool enabled_ = true;
     bool ownMaterial_ = false;
     std::shared_ptr<Material> material_;

@@ -15,7 +15,7 @@ namespace {
 
 // Receives the animation events and notes the game time of each call.
 class EventProbe : public Behaviour {
-  public:
+public:
     std::vector<std::pair<std::string, float>> calls;
     Animator* switchTo = nullptr; // Reload cross-fades this animator to "Idle" when set
     bool deactivateOnReload = false;
@@ -81,7 +81,7 @@ AnimatorController weaponController() {
 }
 
 class AnimatorTest : public ::testing::Test {
-  protected:
+protected:
     World world;
     GameObject& arma = world.createObject("Arma");
     EventProbe& probe = arma.addComponent<EventProbe>();
@@ -259,25 +259,61 @@ TEST_F(AnimatorTest, PauseHoldsTheMachine) {
     EXPECT_TRUE(anim.isInState(0, "Idle")); // the trigger set while paused fires on resuming
 }
 
-TEST_F(AnimatorTest, ActivationStartsTheMachineAfresh) {
+TEST_F(AnimatorTest, DeactivationPutsTheMachineBackToItsStart) {
     anim.setTrigger("reload");
     anim.setBool("ads", true);
     anim.setLayerWeight(1, 1.f);
     world.stepFrame();
+    ASSERT_TRUE(anim.isInState(0, "Aim"));
     arma.setActive(false);
-    world.stepSeconds(1.f); // nothing runs while inactive
-    EXPECT_EQ(probe.count("Reload"), 0);
-    arma.setActive(true);
     EXPECT_TRUE(anim.isInState(0, "Idle"));
     EXPECT_FALSE(anim.getBool("ads"));
     EXPECT_FLOAT_EQ(anim.getLayerWeight(1), 0.f);
+    world.stepSeconds(1.f);
+    arma.setActive(true);
     world.stepFrame();
-    EXPECT_TRUE(anim.isInState(0, "Idle"));
+    EXPECT_TRUE(anim.isInState(0, "Idle")); // the trigger went with the reset
 
     anim.setEnabled(false);
     anim.setTrigger("reload");
+    world.stepSeconds(1.f);
+    EXPECT_TRUE(anim.isInState(0, "Idle")); // a disabled machine does not run
+    EXPECT_EQ(probe.count("Reload"), 0);
+    anim.setEnabled(true);
+    world.stepFrame();
+    EXPECT_TRUE(anim.isInState(0, "Reload")); // what was set while off is kept
+}
+
+TEST_F(AnimatorTest, ParameterSetByAnEarlierComponentOnActivationIsKept) {
+    // The weapon's own behaviour sits before the animator and sets a trigger when shown.
+    struct Shower : Behaviour {
+        Animator* anim = nullptr;
+        void onEnable() override {
+            if (anim) anim->setTrigger("jump");
+        }
+    };
+    GameObject& hands = world.createObject("Manos");
+    Shower& shower = hands.addComponent<Shower>();
+    Animator& a = hands.addComponent<Animator>();
+    a.setController(std::make_shared<AnimatorController>(weaponController()));
+    shower.anim = &a;
+    world.awakePending();
+    hands.setActive(false);
+    hands.setActive(true);
+    world.stepFrame();
+    EXPECT_TRUE(a.isInState(0, "Jump"));
+}
+
+TEST_F(AnimatorTest, AnyStateTransitionsComeFirstAndOnlyTheFiredOneConsumes) {
+    anim.setTrigger("reload");
+    anim.setBool("ads", true); // the any-state transition to Aim holds as well
+    world.stepFrame();
+    EXPECT_TRUE(anim.isInState(0, "Aim"));
+    anim.setBool("ads", false);
     world.stepFrame();
     EXPECT_TRUE(anim.isInState(0, "Idle"));
+    world.stepFrame();
+    EXPECT_TRUE(anim.isInState(0, "Reload")); // the trigger waited
 }
 
 TEST_F(AnimatorTest, MissingParameterIsIgnoredWithOneLinePerName) {

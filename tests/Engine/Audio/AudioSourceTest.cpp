@@ -16,7 +16,7 @@ const AudioClip kClick{"click", 0.1f};
 const AudioClip kMusic{"musica", 4.f};
 
 class AudioSourceTest : public ::testing::Test {
-  protected:
+protected:
     World world;
     GameObject& arma = world.createObject("Arma");
     AudioSource& source = arma.addComponent<AudioSource>();
