@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include "App/Options.h"
+#include "Engine/Core/Math.h"
 
 namespace engine {
 class World;
@@ -20,8 +21,14 @@ public:
     void draw(int width, int height);
 
 private:
+    // Window coordinates (top-left origin, points) to screen pixels (bottom-left origin).
+    engine::Vec2 toScreen(float x, float y) const;
+    void updateKeyboardMove();
+    void drawAdvert(int width, int height);
+
     engine::World& world_;
     SDL_Window* window_;
+    engine::Vec2 keyboardMove_;
 };
 
 } // namespace app

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs; as root it runs apt-get, otherwise it prints the command.
 set -eu
 packages=(cmake g++ make pkg-config libbullet-dev librecast-dev nlohmann-json3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libimgui-dev libgl-dev xdg-utils)
+          libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libimgui-dev libgl-dev xdg-utils
+          fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
