@@ -1,0 +1,172 @@
+#include "CargarYGuardar/MigradorDeDatos.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "CargarYGuardar/ArchivoDatos.h"
+#include "CargarYGuardar/CargarYGuardar.h"
+#include "CargarYGuardar/LegacyDatos.h"
+#include "CargarYGuardar/MigracionBinder.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
+#include "Engine/Platform/Files.h"
+#include "Engine/Platform/Settings.h"
+#include "Engine/Serialization/NrbfReader.h"
+
+namespace fs = std::filesystem;
+using Datos = CargarYGuardar::DatosAGuardar;
+
+namespace {
+
+bool LeerMiembro(const engine::nrbf::Member& m, int& out) {
+    const auto* v = std::get_if<std::int64_t>(&m.value);
+    if (m.type != engine::nrbf::PrimitiveType::Int32 || !v) return false;
+    out = static_cast<int>(*v);
+    return true;
+}
+bool LeerMiembro(const engine::nrbf::Member& m, bool& out) {
+    const auto* v = std::get_if<bool>(&m.value);
+    if (m.type != engine::nrbf::PrimitiveType::Boolean || !v) return false;
+    out = *v;
+    return true;
+}
+bool LeerMiembro(const engine::nrbf::Member& m, float& out) {
+    const auto* v = std::get_if<float>(&m.value);
+    if (m.type != engine::nrbf::PrimitiveType::Single || !v) return false;
+    out = *v;
+    return true;
+}
+
+// Reads the legacy record from the stream's root object, member by member by name, and copies
+// its fields into the record of the same names. A missing member or one of another type means
+// the object is not this record.
+template <class Legacy> bool Convertir(const engine::nrbf::Object& objeto, Datos& datos, std::string& error) {
+    Legacy legado;
+    legado.CadaCampo([&](std::string_view nombre, auto& campo) {
+        if (!error.empty()) return;
+        const engine::nrbf::Member* m = objeto.find(nombre);
+        if (!m)
+            error = "falta el miembro " + std::string(nombre);
+        else if (!LeerMiembro(*m, campo))
+            error = "el miembro " + std::string(nombre) + " no tiene su tipo";
+    });
+    if (!error.empty()) return false;
+    legado.CadaCampo([&](std::string_view nombre, auto& campo) { datos.Asignar(nombre, campo); });
+    return true;
+}
+
+struct ArchivoAntiguo {
+    std::string_view archivo;
+    std::string_view registro;
+    bool (*convertir)(const engine::nrbf::Object&, Datos&, std::string&);
+};
+
+// In the order in which they are converted.
+constexpr std::array<ArchivoAntiguo, 6> ArchivosAntiguos = {{
+    {"datos.dat", LegacyDatosBase::Nombre, &Convertir<LegacyDatosBase>},
+    {"datosTiendaPerzonalizarEquipo.dat", LegacyDatosTiendaEquipo::Nombre,
+     &Convertir<LegacyDatosTiendaEquipo>},
+    {"datosTienda.dat", LegacyDatosTienda::Nombre, &Convertir<LegacyDatosTienda>},
+    {"datosTiendaRifleFrancotiradorPerzonalizarEquipo.dat", LegacyDatosRifleFrancotirador::Nombre,
+     &Convertir<LegacyDatosRifleFrancotirador>},
+    {"datosTiendaRifleAsaltoPerzonalizarEquipo.dat", LegacyDatosRifleAsalto::Nombre,
+     &Convertir<LegacyDatosRifleAsalto>},
+    {"datosTiendaPistolaPerzonalizarEquipo.dat", LegacyDatosPistola::Nombre, &Convertir<LegacyDatosPistola>},
+}};
+
+void Apartar(const fs::path& ruta, const std::string& motivo) {
+    auto apartado = engine::files::setAside(ruta, "damaged");
+    engine::Log::error(
+        ruta.string() + " no se pudo convertir (" + motivo + "); " +
+        (apartado ? "se apartó como " + apartado->string() : std::string("no se pudo apartar")) +
+        "; sus valores no se convierten");
+}
+
+// Runs a step unless its marker holds 1, and sets the marker (on disk at once) only when the step
+// has finished. A world without a data folder has nothing to convert.
+template <class Paso> void PasoUnaVez(engine::World& world, std::string_view marca, Paso&& paso) {
+    engine::Settings& ajustes = world.settings();
+    if (ajustes.getInt(marca) == 1) return;
+    if (!world.dataDir().empty() && !paso(world.dataDir())) return;
+    ajustes.setInt(marca, 1);
+    ajustes.save();
+}
+
+bool EsEspacio(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+} // namespace
+
+void MigradorDeDatos::MigrarDatos() {
+    MigrarDatAJson();
+    MigrarJsonPlanoAEncriptado();
+}
+
+void MigradorDeDatos::MigrarDatAJson() {
+    PasoUnaVez(gameObject().world(), MarcaDatosMigrados, [](const fs::path& carpeta) {
+        Datos datos = Datos::ValoresSinArchivo();
+        const MigracionBinder binder;
+        const engine::nrbf::Binder enlazar = [&binder](std::string_view assembly, std::string_view type) {
+            return binder.BindToType(assembly, type);
+        };
+        std::vector<fs::path> convertidos;
+        for (const ArchivoAntiguo& antiguo : ArchivosAntiguos) {
+            const fs::path ruta = carpeta / antiguo.archivo;
+            if (!engine::files::exists(ruta)) continue;
+            auto bytes = engine::files::readText(ruta);
+            if (!bytes) {
+                Apartar(ruta, "no se pudo leer");
+                continue;
+            }
+            const auto* inicio = reinterpret_cast<const std::uint8_t*>(bytes->data());
+            engine::nrbf::Result leido = engine::nrbf::readRoot(std::span(inicio, bytes->size()), enlazar);
+            if (!leido) {
+                Apartar(ruta, leido.error);
+                continue;
+            }
+            if (leido.root->boundType != antiguo.registro) {
+                Apartar(ruta,
+                        "guarda " + leido.root->boundType + " en vez de " + std::string(antiguo.registro));
+                continue;
+            }
+            std::string error;
+            if (!antiguo.convertir(*leido.root, datos, error)) {
+                Apartar(ruta, error);
+                continue;
+            }
+            convertidos.push_back(ruta);
+        }
+        if (convertidos.empty()) return true;
+        // The old files go only once their values are safely in the new one; if that write fails
+        // they stay, and so does the marker, so the next run tries again.
+        if (!ArchivoDatos::EscribirEncriptado(carpeta / ArchivoDatos::NombreArchivo, datos.ToJson())) {
+            engine::Log::error("no se pudo escribir datos.json; los archivos antiguos se conservan");
+            return false;
+        }
+        for (const fs::path& ruta : convertidos)
+            engine::files::remove(ruta);
+        return true;
+    });
+}
+
+void MigradorDeDatos::MigrarJsonPlanoAEncriptado() {
+    PasoUnaVez(gameObject().world(), MarcaJsonEncriptado, [](const fs::path& carpeta) {
+        const fs::path ruta = carpeta / ArchivoDatos::NombreArchivo;
+        if (!engine::files::exists(ruta)) return true;
+        auto texto = ArchivoDatos::LeerTexto(ruta);
+        if (!texto) {
+            engine::Log::error("no se pudo leer " + ruta.string() + " para encriptarlo");
+            return false;
+        }
+        // A scrambled save never starts with a brace, not even after blanks.
+        auto primero = std::find_if_not(texto->begin(), texto->end(), EsEspacio);
+        if (primero == texto->end() || *primero != '{') return true;
+        return ArchivoDatos::EscribirEncriptado(ruta, *texto);
+    });
+}

@@ -1,0 +1,177 @@
+#include "GameManager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "Canvas/CanvasScript.h"
+#include "CargarYGuardar/CargarYGuardar.h"
+#include "Enemy/EnemySpawner.h"
+#include "Engine/Audio/AudioListener.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
+#include "Engine/Platform/Browser.h"
+#include "Engine/Platform/Settings.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/QualitySettings.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
+#include "Requerido.h"
+#include "Sounds/SoundManager.h"
+#include "Tienda/TiendaScript.h"
+
+namespace {
+constexpr std::string_view Quien = "GameManager";
+}
+
+void GameManager::registerOperations(engine::Operations<GameManager>& ops) {
+    ops.add("SumaMonedas", &GameManager::SumaMonedas);
+    ops.add("RestaMonedas", &GameManager::RestaMonedas);
+    ops.add("RecompensaAnuncio", &GameManager::RecompensaAnuncio);
+    ops.add("ActualizarRecord", &GameManager::ActualizarRecord);
+    ops.add("CalidadDeGraficos", &GameManager::CalidadDeGraficos);
+    ops.add("SilenciarJuego", &GameManager::SilenciarJuego);
+    ops.add("BorrarPartida", &GameManager::BorrarPartida);
+    ops.add("IrAlMenu", &GameManager::IrAlMenu);
+    ops.add("ReinicarNivel", &GameManager::ReinicarNivel);
+    ops.add("ComprarQuitarAnuncios", &GameManager::ComprarQuitarAnuncios);
+    ops.add("AbrirURL", &GameManager::AbrirURL);
+    ops.add("MostrarAnuncio", &GameManager::MostrarAnuncio);
+}
+
+void GameManager::awake() {
+    gameManager = this;
+    engine::Time::setTargetFrameRate(60);
+    mainCamera = engine::Camera::main();
+}
+
+void GameManager::start() {
+    MonedasVisibles = Monedas;
+    EscribirMonedas();
+    if (AnunciosEliminadosComprado) MarcarAnunciosEliminados();
+    // Applies the saved quality and, through it, saves: every scene start rewrites the file.
+    CalidadDeGraficos(CalidadGrafica);
+    if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, Quien, "el EnemySpawner"))
+        spawner->CargarRecord(HordaRecord);
+    if (gameObject().world().activeScene().name == "Menu") EsELMenu = true;
+}
+
+void GameManager::update() {
+    // Play time for the advert pacing: never in the menu, never once the adverts are removed.
+    if (!AnunciosEliminadosComprado && !EsELMenu) TiempoDeJuego += engine::Time::deltaTime();
+}
+
+void GameManager::SumaMonedas(int Cantidad) {
+    CambiarMonedas(static_cast<long long>(Monedas) + Cantidad);
+}
+
+void GameManager::RestaMonedas(int Cantidad) {
+    CambiarMonedas(static_cast<long long>(Monedas) - Cantidad);
+}
+
+void GameManager::CambiarMonedas(long long nuevoSaldo) {
+    constexpr long long minimo = std::numeric_limits<std::int32_t>::min();
+    constexpr long long maximo = std::numeric_limits<std::int32_t>::max();
+    if (nuevoSaldo < minimo || nuevoSaldo > maximo)
+        engine::Log::error("GameManager: el saldo de monedas se queda en su límite");
+    Monedas = static_cast<int>(std::clamp(nuevoSaldo, minimo, maximo));
+    MonedasVisibles = Monedas;
+    EscribirMonedas();
+    CargarYGuardar::Guardar();
+}
+
+void GameManager::EscribirMonedas() const {
+    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "el Canvas");
+    if (!canvas) return;
+    const std::string texto = ": " + std::to_string(Monedas);
+    if (engine::Text* t = Requerido(canvas->MonedasText, Quien, "MonedasText")) t->setText(texto);
+    if (engine::Text* t = Requerido(canvas->MonedasTiendaText, Quien, "MonedasTiendaText")) t->setText(texto);
+}
+
+void GameManager::MarcarAnunciosEliminados() const {
+    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "el Canvas");
+    if (!canvas) return;
+    if (engine::Button* b =
+            Requerido(canvas->BotonComprarQuitarAnuncios, Quien, "BotonComprarQuitarAnuncios"))
+        b->setInteractable(false);
+    if (engine::Text* t = Requerido(canvas->TextoEliminarAnuncios, Quien, "TextoEliminarAnuncios"))
+        t->setText("Anuncios Eliminados");
+}
+
+void GameManager::RecompensaAnuncio() {
+    SumaMonedas(RecompensaPorAnuncio);
+    TiempoDeJuego = 0;
+}
+
+void GameManager::ActualizarRecord(int RecordRecibido) {
+    HordaRecord = RecordRecibido;
+    CargarYGuardar::Guardar();
+}
+
+void GameManager::CalidadDeGraficos(int Calidad) {
+    if (Calidad == 0 || Calidad == 2 || Calidad == 4) {
+        CalidadGrafica = Calidad;
+        engine::QualitySettings::setQualityLevel(Calidad, true);
+    }
+    CargarYGuardar::Guardar();
+}
+
+void GameManager::SilenciarJuego() {
+    Silenciar = !Silenciar;
+    engine::AudioListener::setPause(Silenciar);
+}
+
+void GameManager::BorrarPartida() {
+    AnunciosEliminadosComprado = false;
+    Monedas = 0;
+    if (TiendaScript* tienda = Requerido(TiendaScript::tiendaScript, Quien, "la TiendaScript"))
+        tienda->TiendaBorrarPartida();
+    // Nothing is saved here: the reloaded scene's game manager saves at its start.
+    engine::World& world = gameObject().world();
+    world.loadScene(world.activeScene().buildIndex);
+}
+
+void GameManager::IrAlMenu() {
+    engine::Time::setTimeScale(1);
+    if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, Quien, "el EnemySpawner"))
+        spawner->ResetHordasActuales();
+    MostrarAnuncio();
+    gameObject().world().loadScene("Menu");
+}
+
+void GameManager::ReinicarNivel() {
+    MostrarAnuncio();
+    engine::World& world = gameObject().world();
+    world.loadScene(world.activeScene().buildIndex);
+}
+
+void GameManager::ComprarQuitarAnuncios() {
+    if (AnunciosEliminadosComprado) {
+        MarcarAnunciosEliminados();
+        return;
+    }
+    if (Monedas < PrecioQuitarAnuncios) {
+        SoundManager::Reproducir(&SoundManager::SonidoError);
+        return;
+    }
+    SoundManager::Reproducir(&SoundManager::SonidoKaching);
+    AnunciosEliminadosComprado = true;
+    RestaMonedas(PrecioQuitarAnuncios);
+    MarcarAnunciosEliminados();
+    TiempoDeJuego = 0;
+    CargarYGuardar::Guardar();
+}
+
+void GameManager::AbrirURL() {
+    std::string url = gameObject().world().settings().getString(UrlPoliticasAjuste, UrlPoliticasPorDefecto);
+    // Only a web address may come from the settings: anything else would open something else.
+    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+        engine::Log::error("GameManager: el ajuste " + std::string(UrlPoliticasAjuste) +
+                           " no es una dirección web; se abre la de siempre");
+        url = UrlPoliticasPorDefecto;
+    }
+    engine::Browser::open(url);
+}
+
+void GameManager::MostrarAnuncio() {}

@@ -1,0 +1,27 @@
+#include "Sounds/SoundManager.h"
+
+#include "Engine/Core/World.h"
+#include "Requerido.h"
+
+void SoundManager::registerOperations(engine::Operations<SoundManager>& ops) {
+    ops.add("InstaciarSonidoBoton", &SoundManager::InstaciarSonidoBoton);
+    ops.add("InstanciarSonidoArma", &SoundManager::InstanciarSonidoArma);
+}
+
+void SoundManager::start() {
+    soundManager = this;
+}
+
+void SoundManager::InstaciarSonidoBoton() {
+    gameObject().world().instantiate(SonidoBoton);
+}
+
+void SoundManager::InstanciarSonidoArma() {
+    gameObject().world().instantiate(SonidoCambiaArma);
+}
+
+engine::GameObject* SoundManager::Reproducir(engine::Template SoundManager::*sonido) {
+    SoundManager* servicio = Requerido(soundManager, "SoundManager", "el SoundManager");
+    if (!servicio) return nullptr;
+    return servicio->gameObject().world().instantiate(servicio->*sonido);
+}

@@ -1,0 +1,1 @@
+#include "Tienda/TiendaPerzonalizarEquipo.h"

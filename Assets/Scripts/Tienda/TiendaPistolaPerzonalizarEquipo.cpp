@@ -1,0 +1,1 @@
+#include "Tienda/TiendaPistolaPerzonalizarEquipo.h"

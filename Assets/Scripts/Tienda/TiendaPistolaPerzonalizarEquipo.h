@@ -1,0 +1,12 @@
+#pragma once
+// The pistol skin shop. Which skin is equipped and which are owned is game-wide and saved; before
+// the save has loaded the values are 0 and false.
+#include "Engine/Core/Behaviour.h"
+
+class TiendaPistolaPerzonalizarEquipo : public engine::Behaviour {
+  public:
+    static inline int UltimaPistolaEquipado = 0;
+    static inline bool Pistola1Comprado = false;
+    static inline bool Pistola2Comprado = false;
+    static inline bool Pistola3Comprado = false;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The assault-rifle skin shop. Which skin is equipped and which are owned is game-wide and saved; before
+// the save has loaded the values are 0 and false.
+#include "Engine/Core/Behaviour.h"
+
+class TiendaRifleAsaltoPerzonalizarEquipo : public engine::Behaviour {
+  public:
+    static inline int UltimoRifleAsaltoEquipado = 0;
+    static inline bool RifleAsalto1Comprado = false;
+    static inline bool RifleAsalto2Comprado = false;
+    static inline bool RifleAsalto3Comprado = false;
+};
