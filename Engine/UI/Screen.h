@@ -10,8 +10,8 @@ namespace engine {
 
 class Screen : public Service {
 public:
-    static constexpr int kDefaultWidth = 1920;
-    static constexpr int kDefaultHeight = 1080;
+    static constexpr int kDefaultWidth = 1280;
+    static constexpr int kDefaultHeight = 720;
 
     explicit Screen(World& world) : Service(world) {}
 

@@ -43,21 +43,27 @@ void Slider::setWholeNumbers(bool on) {
     assign(value_, true);
 }
 
-float Slider::valueAtScreenX(float x) const {
+bool Slider::travel(float& start, float& length) const {
     const RectTransform* rt = gameObject().getComponent<RectTransform>();
-    if (!rt) return value_;
+    if (!rt) return false;
     const Rect r = rt->worldRect();
-    const float t = r.width > 0 ? mathf::clamp01((x - r.x) / r.width) : 0.f;
-    return constrain(minValue_ + (maxValue_ - minValue_) * t);
+    const float inset = r.width > r.height ? r.height * 0.5f : 0.f;
+    start = r.x + inset;
+    length = r.width - 2 * inset;
+    return length > 0;
+}
+
+float Slider::valueAtScreenX(float x) const {
+    float start = 0, length = 0;
+    if (!travel(start, length)) return value_;
+    return constrain(minValue_ + (maxValue_ - minValue_) * mathf::clamp01((x - start) / length));
 }
 
 float Slider::screenXOfValue(float v) const {
-    const RectTransform* rt = gameObject().getComponent<RectTransform>();
-    if (!rt) return 0;
-    const Rect r = rt->worldRect();
+    float start = 0, length = 0;
+    if (!travel(start, length)) return 0;
     const float span = maxValue_ - minValue_;
-    const float t = span != 0 ? (constrain(v) - minValue_) / span : 0.f;
-    return r.x + r.width * t;
+    return start + length * (span != 0 ? (constrain(v) - minValue_) / span : 0.f);
 }
 
 void Slider::onPointerDown(const PointerEvent& e) {

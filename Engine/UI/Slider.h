@@ -1,6 +1,8 @@
 #pragma once
-// A horizontal slider over its rectangle, from minValue at the left edge to maxValue at the
-// right. The value always lies within the range (and is whole with wholeNumbers).
+// A horizontal slider over its rectangle. Its handle is a disc as tall as the rectangle, so the
+// value runs from minValue with the handle against the left edge (half the height in from it) to
+// maxValue against the right edge; a finger beyond either end gives that end's value. The value
+// always lies within the range (and is whole with wholeNumbers).
 //
 // Every change of the value, from a finger or from code through setValue, runs onValueChanged
 // with the new value as the argument of bindings that hold none; setting the value it already
@@ -29,9 +31,9 @@ public:
     // A value that is not a finite number is an error line and changes nothing.
     void setValue(float v);
     void setValueWithoutNotify(float v);
-    // The value of the range at a horizontal screen position over the slider's rectangle.
+    // The value that a finger at horizontal screen position `x` gives.
     float valueAtScreenX(float x) const;
-    // The horizontal screen position of `v` (clamped to the range) on the rectangle.
+    // Where the handle's centre stands for `v` (clamped to the range), in screen pixels.
     float screenXOfValue(float v) const;
 
     std::vector<Binding> onValueChanged;
@@ -41,6 +43,8 @@ public:
 
 private:
     float constrain(float v) const;
+    // The stretch of screen x that the handle's centre travels.
+    bool travel(float& start, float& length) const;
     void assign(float v, bool notify);
 
     float minValue_ = 0;
