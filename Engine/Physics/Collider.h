@@ -59,6 +59,11 @@ private:
     bool enabled_ = true;
     bool active_ = false; // between onActivated and onDeactivated
     Vec3 center_{};
+    // Its object has moved since it first joined (so it can start trigger contacts), and where it
+    // was when it last left the world.
+    bool moved_ = false;
+    Vec3 leftAt_{};
+    bool hasLeft_ = false;
     physics_detail::ColliderSlot* slot_ = nullptr;
     PhysicsWorld* world_ = nullptr;
 };

@@ -81,6 +81,7 @@ private:
     Impl& impl() { return *impl_; }
     std::unique_ptr<Impl> impl_;
     bool queriesHitTriggers_ = true;
+    bool resetPending_ = false;
     Vec3 gravity_{0, -9.81f, 0};
 };
 

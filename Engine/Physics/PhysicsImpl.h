@@ -1,0 +1,152 @@
+#pragma once
+// Private to Engine/Physics: the Bullet side of the physics world. Nothing outside this folder
+// includes it, so game code never sees a Bullet header.
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/PhysicsWorld.h"
+
+namespace engine {
+
+class Collider;
+class CharacterController;
+class Rigidbody;
+
+namespace physics_detail {
+
+struct BodySlot;
+
+// What a Bullet collision object stands for (its user index; the user pointer is the slot).
+enum ObjectKind : int { StandaloneObject = 1, BodyObject = 2 };
+
+// Broadphase groups: only pairs that need a response meet in Bullet's pair cache. Triggers are in
+// no pair at all: their contacts come from a fresh contact test every step.
+enum Group : int {
+    StaticGroup = 1 << 0,
+    DynamicGroup = 1 << 1,
+    KinematicGroup = 1 << 2,
+    CharacterGroup = 1 << 3,
+    TriggerGroup = 1 << 4,
+};
+
+struct ColliderSlot {
+    Collider* collider = nullptr;
+    std::uint32_t id = 0; // join order: contacts and overlaps are delivered in it
+    bool isCharacter = false;
+    std::unique_ptr<btCollisionShape> shape; // user pointer: the collider
+    // Its own Bullet object when it is not part of a body's shape: static solids, triggers,
+    // character controllers.
+    std::unique_ptr<btCollisionObject> object;
+    bool objectInWorld = false;
+    BodySlot* body = nullptr;     // a solid child of this body's shape
+    BodySlot* follows = nullptr;  // a trigger that rides on this body
+    bool homeDirty = true;
+    bool shapeDirty = false;
+    bool moved = false; // its object has moved since it joined (it can start contacts)
+    Vec3 position{};
+    Quat rotation{};
+    Vec3 scale{1, 1, 1};
+    // Half extents, radius and so on as built, after scaling.
+    btTransform localOffset = btTransform::getIdentity(); // centre offset within its object
+};
+
+struct BodySlot {
+    Rigidbody* body = nullptr;
+    std::uint32_t id = 0;
+    std::unique_ptr<btRigidBody> rb;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<ColliderSlot*> children; // solid colliders, in join order
+    bool inWorld = false;
+    bool dirty = true;
+    bool builtKinematic = false;
+    Vec3 position{}; // the object's pose as last read or written
+    Quat rotation{};
+};
+
+struct Pair {
+    std::uint32_t a = 0, b = 0; // collider ids, a < b
+    bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
+    bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+};
+
+inline btVector3 bt(Vec3 v) { return {v.x, v.y, v.z}; }
+inline btQuaternion bt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline Vec3 toVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline Quat toQuat(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+} // namespace physics_detail
+
+struct PhysicsWorld::Impl {
+    explicit Impl(PhysicsWorld& owner);
+    ~Impl();
+
+    static physics_detail::ColliderSlot* slotOf(const Collider& c) { return c.slot_; }
+
+    PhysicsWorld& owner;
+    std::unique_ptr<btDefaultCollisionConfiguration> config;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
+    btEmptyShape emptyShape;
+
+    std::vector<std::unique_ptr<physics_detail::ColliderSlot>> colliders; // in id order
+    std::vector<std::unique_ptr<physics_detail::BodySlot>> bodies;        // in id order
+    std::uint32_t nextId = 1;
+    bool dirty = false;
+    std::vector<physics_detail::Pair> contacts; // sorted
+    // Shapes of colliders that left, kept until the bodies that used them are rebuilt.
+    std::vector<std::unique_ptr<btCollisionShape>> graveyard;
+    std::vector<std::unique_ptr<btCompoundShape>> graveyardCompounds;
+    unsigned long long syncedFrame = ~0ull;
+    double syncedFixedTime = -1;
+
+    void createWorld();
+    void destroyWorld();
+    void resetWorld();
+
+    // Membership.
+    void addCollider(Collider& c);
+    void removeCollider(Collider& c);
+    void triggerChanged(Collider& c);
+    void addBody(Rigidbody& r);
+    void removeBody(Rigidbody& r);
+    void bodySettingsChanged(Rigidbody& r);
+    void flush();
+
+    // Each step.
+    void step(float dt);
+    void syncFromObjects();
+    void syncStandalone(physics_detail::ColliderSlot& s);
+    void writeBack();
+    void updateContacts();
+    void deliver(const std::vector<physics_detail::Pair>& list, Callback kind);
+    bool sendTo(std::uint32_t selfId, std::uint32_t otherId, Callback kind);
+    void syncIfStale();
+
+    // Queries.
+    physics_detail::ColliderSlot* slotById(std::uint32_t id) const;
+    int moveCharacter(CharacterController& cc, Vec3 displacement);
+
+    // Helpers.
+    void buildShape(physics_detail::ColliderSlot& s);
+    void home(physics_detail::ColliderSlot& s);
+    void placeStandalone(physics_detail::ColliderSlot& s);
+    void removeStandalone(physics_detail::ColliderSlot& s);
+    void rebuildBody(physics_detail::BodySlot& b);
+    void addBodyToWorld(physics_detail::BodySlot& b);
+    void removeBodyFromWorld(physics_detail::BodySlot& b);
+    void readPose(const physics_detail::ColliderSlot& s, Vec3& pos, Quat& rot, Vec3& scale) const;
+    btTransform colliderWorldTransform(const physics_detail::ColliderSlot& s) const;
+    void purgeContacts(std::uint32_t id);
+    Collider* colliderOf(const btCollisionObjectWrapper* w) const;
+    Collider* colliderOf(const btCollisionObject* o, int childIndex) const;
+};
+
+} // namespace engine
