@@ -35,13 +35,16 @@ using Line = Harness::Line;
 constexpr float kBesideDistance = 1.5f;
 constexpr float kWalkSeconds = 30.f;
 
-std::string at(const Line& line) { return "line " + std::to_string(line.number) + ": "; }
+std::string at(const Line& line) {
+    return "line " + std::to_string(line.number) + ": ";
+}
 
 std::string formatNumber(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.3f", double(v));
     std::string s(buf);
-    while (s.back() == '0') s.pop_back();
+    while (s.back() == '0')
+        s.pop_back();
     if (s.back() == '.') s.pop_back();
     if (s == "-0") s = "0";
     return s;
@@ -50,9 +53,12 @@ std::string formatNumber(float v) {
 std::string quoted(const std::string& text) {
     std::string out = "\"";
     for (char ch : text) {
-        if (ch == '"' || ch == '\\') out += '\\', out += ch;
-        else if (ch == '\n') out += "\\n";
-        else out += ch;
+        if (ch == '"' || ch == '\\')
+            out += '\\', out += ch;
+        else if (ch == '\n')
+            out += "\\n";
+        else
+            out += ch;
     }
     return out + "\"";
 }
@@ -65,8 +71,12 @@ struct Fingers {
     engine::Ref<engine::Joystick> stick;
 };
 
-engine::PointerInput& pointers(Harness& h) { return h.world().service<engine::PointerInput>(); }
-engine::InputActions& actions(Harness& h) { return h.world().service<engine::InputActions>(); }
+engine::PointerInput& pointers(Harness& h) {
+    return h.world().service<engine::PointerInput>();
+}
+engine::InputActions& actions(Harness& h) {
+    return h.world().service<engine::InputActions>();
+}
 
 Vec2 centreOf(engine::GameObject& o, const Line& line) {
     const auto* rt = o.getComponent<engine::RectTransform>();
@@ -172,7 +182,8 @@ void aim(Harness& h, const Line& line) {
         if (engine::ViewControl* v = viewControlOf(player))
             v->setView(yaw, pitch);
         else
-            view.setLocalRotation(engine::Quat::angleAxis(yaw, Vec3::up()) * engine::Quat::angleAxis(pitch, Vec3::left()));
+            view.setLocalRotation(engine::Quat::angleAxis(yaw, Vec3::up()) *
+                                  engine::Quat::angleAxis(pitch, Vec3::left()));
     }
     h.stepFrames(1);
 }
@@ -248,8 +259,10 @@ std::string describeUi(engine::GameObject& object) {
     std::string out;
     const auto* text = object.getComponent<engine::Text>();
     if (text) out += " text=" + quoted(text->text());
-    if (text) out += " color=" + formatColor(text->color());
-    else if (const auto* image = object.getComponent<engine::Image>()) out += " color=" + formatColor(image->color());
+    if (text)
+        out += " color=" + formatColor(text->color());
+    else if (const auto* image = object.getComponent<engine::Image>())
+        out += " color=" + formatColor(image->color());
     else if (const auto* renderer = object.getComponent<engine::Renderer>())
         out += " color=" + formatColor(renderer->color());
     if (const auto* button = object.getComponent<engine::Button>())
@@ -267,7 +280,8 @@ void registerInputCommands(Harness& h) {
     });
     h.registerCommand("press", [f](Harness& hs, const Line& line) {
         Harness::expectArgs(line, 1, 1);
-        if (f->pressed.count(line.args[0])) throw ScriptError(at(line) + line.args[0] + " is already pressed");
+        if (f->pressed.count(line.args[0]))
+            throw ScriptError(at(line) + line.args[0] + " is already pressed");
         if (engine::GameObject* o = touchable(hs, line)) {
             const int id = f->nextId++;
             f->pressed[line.args[0]] = id;
@@ -331,9 +345,12 @@ void registerInputCommands(Harness& h) {
     }
     h.registerCommand("sprint", [](Harness& hs, const Line& line) {
         Harness::expectArgs(line, 1, 1);
-        if (line.args[0] == "on") actions(hs).press(engine::InputAction::Sprint);
-        else if (line.args[0] == "off") actions(hs).release(engine::InputAction::Sprint);
-        else throw ScriptError(at(line) + "sprint takes on or off");
+        if (line.args[0] == "on")
+            actions(hs).press(engine::InputAction::Sprint);
+        else if (line.args[0] == "off")
+            actions(hs).release(engine::InputAction::Sprint);
+        else
+            throw ScriptError(at(line) + "sprint takes on or off");
         hs.stepFrames(1);
     });
     h.registerCommand("aim", aim);
@@ -345,7 +362,8 @@ void registerInputCommands(Harness& h) {
         const auto* text = o.getComponent<engine::Text>();
         if (!text) throw ScriptError(at(line) + line.args[0] + " has no text label");
         if (text->text() != line.args[1])
-            throw ExpectFailed(line.args[0] + " text=" + quoted(text->text()) + ", expected " + quoted(line.args[1]));
+            throw ExpectFailed(line.args[0] + " text=" + quoted(text->text()) + ", expected " +
+                               quoted(line.args[1]));
     });
 }
 

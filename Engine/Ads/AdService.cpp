@@ -13,7 +13,9 @@ namespace engine::ads {
 
 namespace {
 
-const char* kindName(AdKind k) { return k == AdKind::Interstitial ? "interstitial" : "rewarded"; }
+const char* kindName(AdKind k) {
+    return k == AdKind::Interstitial ? "interstitial" : "rewarded";
+}
 
 bool readSeconds(const nlohmann::json& j, const char* key, double& out) {
     if (!j.contains(key)) return true;
@@ -29,13 +31,16 @@ AdService::AdService(World& world) : Service(world) {
     if (!world.dataDir().empty()) config_ = readConfig(world.dataDir() / "ads.json");
 }
 
-AdService& AdService::current() { return World::current().service<AdService>(); }
+AdService& AdService::current() {
+    return World::current().service<AdService>();
+}
 
 AdConfig AdService::readConfig(const std::filesystem::path& path) {
     AdConfig c;
     if (!files::exists(path)) {
-        Log::info("ads: no " + path.filename().string() +
-                  "; the advertising stand-in fills every load after 0.5 s and waits for `ad` commands on show");
+        Log::info(
+            "ads: no " + path.filename().string() +
+            "; the advertising stand-in fills every load after 0.5 s and waits for `ad` commands on show");
         return c;
     }
     const std::optional<std::string> text = files::readText(path);
@@ -49,31 +54,44 @@ AdConfig AdService::readConfig(const std::filesystem::path& path) {
     if (!readSeconds(j, "loadDelaySeconds", c.loadDelaySeconds)) note("loadDelaySeconds");
     if (!readSeconds(j, "autoCloseSeconds", c.autoCloseSeconds)) note("autoCloseSeconds");
     if (j.contains("fill")) {
-        if (j["fill"].is_boolean()) c.fill = j["fill"].get<bool>();
-        else note("fill");
+        if (j["fill"].is_boolean())
+            c.fill = j["fill"].get<bool>();
+        else
+            note("fill");
     }
     if (j.contains("showMode")) {
         const auto& m = j["showMode"];
-        if (m == "manual") c.showMode = ShowMode::Manual;
-        else if (m == "auto") c.showMode = ShowMode::Auto;
-        else note("showMode");
+        if (m == "manual")
+            c.showMode = ShowMode::Manual;
+        else if (m == "auto")
+            c.showMode = ShowMode::Auto;
+        else
+            note("showMode");
     }
     if (j.contains("rewardType")) {
-        if (j["rewardType"].is_string()) c.rewardType = j["rewardType"].get<std::string>();
-        else note("rewardType");
+        if (j["rewardType"].is_string())
+            c.rewardType = j["rewardType"].get<std::string>();
+        else
+            note("rewardType");
     }
     if (j.contains("rewardAmount")) {
         if (j["rewardAmount"].is_number() && std::isfinite(j["rewardAmount"].get<double>()))
             c.rewardAmount = j["rewardAmount"].get<double>();
-        else note("rewardAmount");
+        else
+            note("rewardAmount");
     }
-    if (!bad.empty()) Log::error("ads: " + path.string() + " has unusable values (" + bad + "); they keep their defaults");
+    if (!bad.empty())
+        Log::error("ads: " + path.string() + " has unusable values (" + bad + "); they keep their defaults");
     return c;
 }
 
-double AdService::now() const { return world().clock().realTime; }
+double AdService::now() const {
+    return world().clock().realTime;
+}
 
-void AdService::post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+void AdService::post(std::function<void()> fn) {
+    posted_.push_back(std::move(fn));
+}
 
 void AdService::requestLoad(AdKind kind, std::string_view unitId, const AdRequest& request,
                             std::function<void(std::shared_ptr<Advert>, std::optional<AdError>)> done) {
@@ -84,13 +102,16 @@ void AdService::requestLoad(AdKind kind, std::string_view unitId, const AdReques
 void AdService::show(Advert& advert) {
     std::shared_ptr<Advert> self = advert.shared_from_this();
     std::optional<AdError> refused;
-    if (!advert.canShowAd()) refused = AdError{1, "The ad has already been shown or was destroyed."};
-    else if (onShow()) refused = AdError{2, "Another ad is on show."};
+    if (!advert.canShowAd())
+        refused = AdError{1, "The ad has already been shown or was destroyed."};
+    else if (onShow())
+        refused = AdError{2, "Another ad is on show."};
     if (refused) {
         post([self, e = *refused] {
             if (self->destroyed_) return;
             const auto handlers = self->failedToOpen_;
-            for (const auto& h : handlers) h(e);
+            for (const auto& h : handlers)
+                h(e);
         });
         return;
     }
@@ -99,8 +120,8 @@ void AdService::show(Advert& advert) {
     rewarded_ = false;
     const bool automatic = config_.showMode == ShowMode::Auto;
     autoCloseAt_ = automatic ? now() + config_.autoCloseSeconds : -1;
-    Log::info(std::string("ads: the ") + kindName(advert.kind()) + " ad of unit " + advert.unitId() + " is on show" +
-              (automatic ? "" : "; waiting for ad close, ad fail or ad reward"));
+    Log::info(std::string("ads: the ") + kindName(advert.kind()) + " ad of unit " + advert.unitId() +
+              " is on show" + (automatic ? "" : "; waiting for ad close, ad fail or ad reward"));
 }
 
 void AdService::finishShow(const std::shared_ptr<Advert>& advert, std::optional<AdError> error) {
@@ -110,10 +131,12 @@ void AdService::finishShow(const std::shared_ptr<Advert>& advert, std::optional<
         if (advert->destroyed_) return;
         if (error) {
             const auto handlers = advert->failedToOpen_;
-            for (const auto& h : handlers) h(*error);
+            for (const auto& h : handlers)
+                h(*error);
         } else {
             const auto handlers = advert->closed_;
-            for (const auto& h : handlers) h();
+            for (const auto& h : handlers)
+                h();
         }
     });
 }
@@ -128,7 +151,8 @@ std::optional<std::string> AdService::closeShown() {
 std::optional<std::string> AdService::failShown(std::string message) {
     std::shared_ptr<Advert> ad = onShow();
     if (!ad) return "no advert is on show";
-    finishShow(ad, AdError{3, message.empty() ? "The ad failed to show full screen content." : std::move(message)});
+    finishShow(
+        ad, AdError{3, message.empty() ? "The ad failed to show full screen content." : std::move(message)});
     return std::nullopt;
 }
 
@@ -147,12 +171,14 @@ std::optional<std::string> AdService::rewardShown(std::string type, double amoun
 void AdService::beforeUpdate(float) {
     std::vector<std::function<void()>> posted;
     posted.swap(posted_);
-    for (auto& fn : posted) fn();
+    for (auto& fn : posted)
+        fn();
 
     const double t = now();
     const unsigned long long frame = world().clock().frameCount;
     std::vector<Load> due, waiting;
-    for (Load& l : loads_) (l.frame >= frame || l.due > t ? waiting : due).push_back(std::move(l));
+    for (Load& l : loads_)
+        (l.frame >= frame || l.due > t ? waiting : due).push_back(std::move(l));
     loads_.swap(waiting);
     for (Load& l : due) {
         if (!config_.fill) {
@@ -160,12 +186,15 @@ void AdService::beforeUpdate(float) {
             continue;
         }
         std::string keywords;
-        for (const auto& k : l.request.keywords) keywords += (keywords.empty() ? "" : ",") + k;
+        for (const auto& k : l.request.keywords)
+            keywords += (keywords.empty() ? "" : ",") + k;
         const std::string info = "{ResponseId: stand-in-" + std::to_string(++serial_) +
                                  ", Adapter: StandIn, Unit: " + l.unitId + ", Keywords: [" + keywords + "]}";
         std::shared_ptr<Advert> ad;
-        if (l.kind == AdKind::Interstitial) ad = std::make_shared<InterstitialAd>(l.unitId, info);
-        else ad = std::make_shared<RewardedAd>(l.unitId, info);
+        if (l.kind == AdKind::Interstitial)
+            ad = std::make_shared<InterstitialAd>(l.unitId, info);
+        else
+            ad = std::make_shared<RewardedAd>(l.unitId, info);
         if (l.done) l.done(std::move(ad), std::nullopt);
     }
 

@@ -2,6 +2,8 @@
 
 namespace engine::ads {
 
-std::string AdError::toString() const { return "Code: " + std::to_string(code) + ", Message: " + message; }
+std::string AdError::toString() const {
+    return "Code: " + std::to_string(code) + ", Message: " + message;
+}
 
 } // namespace engine::ads

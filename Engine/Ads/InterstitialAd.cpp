@@ -5,7 +5,8 @@
 namespace engine::ads {
 
 void InterstitialAd::load(std::string_view unitId, const AdRequest& request, LoadCallback done) {
-    AdService::current().requestLoadOf<InterstitialAd>(AdKind::Interstitial, unitId, request, std::move(done));
+    AdService::current().requestLoadOf<InterstitialAd>(AdKind::Interstitial, unitId, request,
+                                                       std::move(done));
 }
 
 } // namespace engine::ads

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void InputActions::setMove(Vec2 value) { queue_.push_back({InputAction::Move, value, false}); }
+void InputActions::setMove(Vec2 value) {
+    queue_.push_back({InputAction::Move, value, false});
+}
 
 void InputActions::press(InputAction button) {
     if (button == InputAction::Move) {
@@ -26,7 +28,9 @@ void InputActions::release(InputAction button) {
     queue_.push_back({button, {}, false});
 }
 
-bool InputActions::isPressed(InputAction button) const { return pressed_[static_cast<int>(button)]; }
+bool InputActions::isPressed(InputAction button) const {
+    return pressed_[static_cast<int>(button)];
+}
 
 void InputActions::deliver(const InputContext& ctx) {
     // Index loop over the bindings present now: a callback may bind more, which wait for the next change.

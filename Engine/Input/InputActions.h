@@ -25,9 +25,8 @@ public:
     template <class T>
     void bind(InputAction action, T& target, void (T::*fn)(const InputContext&)) {
         static_assert(std::is_base_of_v<Component, T>, "actions are bound to components");
-        bindings_.push_back({action, Ref<Component>(&target), [fn](Component& c, const InputContext& ctx) {
-                                 (static_cast<T&>(c).*fn)(ctx);
-                             }});
+        bindings_.push_back({action, Ref<Component>(&target),
+                             [fn](Component& c, const InputContext& ctx) { (static_cast<T&>(c).*fn)(ctx); }});
     }
 
     // Queued changes. Pressing a pressed button or releasing a released one delivers nothing;

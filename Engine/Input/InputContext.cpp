@@ -4,10 +4,14 @@ namespace engine {
 
 const char* actionName(InputAction a) {
     switch (a) {
-    case InputAction::Move: return "Move";
-    case InputAction::Jump: return "Jump";
-    case InputAction::Sprint: return "Sprint";
-    case InputAction::Melee: return "Melee";
+    case InputAction::Move:
+        return "Move";
+    case InputAction::Jump:
+        return "Jump";
+    case InputAction::Sprint:
+        return "Sprint";
+    case InputAction::Melee:
+        return "Melee";
     }
     return "?";
 }

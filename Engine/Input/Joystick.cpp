@@ -17,8 +17,12 @@ float snapAxis(float along, float across) {
 }
 } // namespace
 
-float Joystick::horizontal() const { return snapX_ ? snapAxis(input_.x, input_.y) : input_.x; }
-float Joystick::vertical() const { return snapY_ ? snapAxis(input_.y, input_.x) : input_.y; }
+float Joystick::horizontal() const {
+    return snapX_ ? snapAxis(input_.x, input_.y) : input_.x;
+}
+float Joystick::vertical() const {
+    return snapY_ ? snapAxis(input_.y, input_.x) : input_.y;
+}
 
 Vec2 Joystick::screenPointFor(Vec2 value) const {
     const RectTransform* rt = gameObject().getComponent<RectTransform>();
@@ -39,10 +43,18 @@ void Joystick::pull(Vec2 screenPoint) {
     input_ = v;
 }
 
-void Joystick::onPointerDown(const PointerEvent& e) { pull(e.position); }
-void Joystick::onDrag(const PointerEvent& e) { pull(e.position); }
-void Joystick::onPointerUp(const PointerEvent&) { input_ = {}; }
+void Joystick::onPointerDown(const PointerEvent& e) {
+    pull(e.position);
+}
+void Joystick::onDrag(const PointerEvent& e) {
+    pull(e.position);
+}
+void Joystick::onPointerUp(const PointerEvent&) {
+    input_ = {};
+}
 // A stick that disappears under the finger must not keep the player walking.
-void Joystick::onDisable() { input_ = {}; }
+void Joystick::onDisable() {
+    input_ = {};
+}
 
 } // namespace engine

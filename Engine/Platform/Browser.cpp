@@ -17,7 +17,8 @@ namespace {
 
 bool spawnDetached(const std::vector<std::string>& argv) {
     std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
@@ -45,10 +46,11 @@ Browser::Spawner& spawner() {
 bool Browser::open(std::string_view url) {
     const std::string address(url);
     bool control = false;
-    for (unsigned char ch : address) control = control || ch < 0x20 || ch == 0x7f;
+    for (unsigned char ch : address)
+        control = control || ch < 0x20 || ch == 0x7f;
     if (address.empty() || address.front() == '-' || control) {
-        Log::error("browser: refused to open the address \"" + (control ? std::string("(control characters)") : address) +
-                   "\"");
+        Log::error("browser: refused to open the address \"" +
+                   (control ? std::string("(control characters)") : address) + "\"");
         return false;
     }
     if (g_headless) {
@@ -60,8 +62,12 @@ bool Browser::open(std::string_view url) {
     return spawner() ? spawner()(argv) : spawnDetached(argv);
 }
 
-void Browser::setHeadless(bool headless) { g_headless = headless; }
-bool Browser::headless() { return g_headless; }
+void Browser::setHeadless(bool headless) {
+    g_headless = headless;
+}
+bool Browser::headless() {
+    return g_headless;
+}
 
 Browser::Spawner Browser::setSpawner(Spawner s) {
     Spawner previous = std::move(spawner());

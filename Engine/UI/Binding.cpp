@@ -28,7 +28,8 @@ void Binding::invoke(const OpArg& controlValue) const {
 void invokeAll(const std::vector<Binding>& bindings, const OpArg& controlValue) {
     // A copy: an operation may rebuild the very list being run (a control that rebinds itself).
     const std::vector<Binding> run = bindings;
-    for (const Binding& b : run) b.invoke(controlValue);
+    for (const Binding& b : run)
+        b.invoke(controlValue);
 }
 
 } // namespace engine

@@ -29,14 +29,21 @@ void hitTree(const GameObject& o, Rect parent, float scale, Vec2 p, Graphic*& to
             for (Graphic* g : o.getComponents<Graphic>())
                 if (g->receivesTouches()) top = g;
     }
-    for (const GameObject* child : o.children()) hitTree(*child, here, scale, p, top);
+    for (const GameObject* child : o.children())
+        hitTree(*child, here, scale, p, top);
 }
 
 } // namespace
 
-void PointerInput::pointerDown(int pointerId, Vec2 position) { queue_.push_back({Kind::Down, pointerId, position}); }
-void PointerInput::pointerMove(int pointerId, Vec2 position) { queue_.push_back({Kind::Move, pointerId, position}); }
-void PointerInput::pointerUp(int pointerId, Vec2 position) { queue_.push_back({Kind::Up, pointerId, position}); }
+void PointerInput::pointerDown(int pointerId, Vec2 position) {
+    queue_.push_back({Kind::Down, pointerId, position});
+}
+void PointerInput::pointerMove(int pointerId, Vec2 position) {
+    queue_.push_back({Kind::Move, pointerId, position});
+}
+void PointerInput::pointerUp(int pointerId, Vec2 position) {
+    queue_.push_back({Kind::Up, pointerId, position});
+}
 
 Graphic* PointerInput::raycast(Vec2 position) const {
     std::vector<Canvas*> canvases;
@@ -54,7 +61,8 @@ Graphic* PointerInput::raycast(Vec2 position) const {
         if (screen.contains(position))
             for (Graphic* g : root.getComponents<Graphic>())
                 if (g->receivesTouches()) top = g;
-        for (const GameObject* child : root.children()) hitTree(*child, screen, scale, position, top);
+        for (const GameObject* child : root.children())
+            hitTree(*child, screen, scale, position, top);
     }
     return top;
 }
@@ -81,7 +89,8 @@ void PointerInput::deliverDrag(int id, Pointer& p) {
     if (p.position == p.lastDelivered) return;
     const Vec2 delta = p.position - p.lastDelivered;
     p.lastDelivered = p.position;
-    if (PointerHandler* h = activeHandler(p.handler.get())) h->onDrag({id, p.position, delta, p.pressPosition});
+    if (PointerHandler* h = activeHandler(p.handler.get()))
+        h->onDrag({id, p.position, delta, p.pressPosition});
 }
 
 void PointerInput::lift(int id, Vec2 position, bool click) {
@@ -109,7 +118,8 @@ void PointerInput::inputStep() {
             press(e.pointerId, e.position);
             break;
         case Kind::Move:
-            if (auto it = pointers_.find(e.pointerId); it != pointers_.end()) it->second.position = e.position;
+            if (auto it = pointers_.find(e.pointerId); it != pointers_.end())
+                it->second.position = e.position;
             break;
         case Kind::Up:
             lift(e.pointerId, e.position, true);
@@ -118,7 +128,8 @@ void PointerInput::inputStep() {
     }
     // A handler may press or lift pointers of its own while being told; walk a copy of the ids.
     std::vector<int> ids;
-    for (const auto& [id, p] : pointers_) ids.push_back(id);
+    for (const auto& [id, p] : pointers_)
+        ids.push_back(id);
     for (int id : ids)
         if (auto it = pointers_.find(id); it != pointers_.end()) deliverDrag(id, it->second);
 }

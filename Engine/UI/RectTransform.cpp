@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-Vec2 mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+Vec2 mul(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 } // namespace
 
 void RectTransform::setPivot(Vec2 p) {
@@ -16,11 +18,19 @@ void RectTransform::setPivot(Vec2 p) {
     set(anchorMin_, anchorMax_, lo, hi);
 }
 
-Vec2 RectTransform::offsetMin() const { return anchoredPosition_ - mul(sizeDelta_, pivot_); }
-Vec2 RectTransform::offsetMax() const { return anchoredPosition_ + mul(sizeDelta_, Vec2(1, 1) - pivot_); }
+Vec2 RectTransform::offsetMin() const {
+    return anchoredPosition_ - mul(sizeDelta_, pivot_);
+}
+Vec2 RectTransform::offsetMax() const {
+    return anchoredPosition_ + mul(sizeDelta_, Vec2(1, 1) - pivot_);
+}
 
-void RectTransform::setOffsetMin(Vec2 o) { set(anchorMin_, anchorMax_, o, offsetMax()); }
-void RectTransform::setOffsetMax(Vec2 o) { set(anchorMin_, anchorMax_, offsetMin(), o); }
+void RectTransform::setOffsetMin(Vec2 o) {
+    set(anchorMin_, anchorMax_, o, offsetMax());
+}
+void RectTransform::setOffsetMax(Vec2 o) {
+    set(anchorMin_, anchorMax_, offsetMin(), o);
+}
 
 void RectTransform::set(Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
     anchorMin_ = anchorMin;

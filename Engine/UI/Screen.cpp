@@ -8,10 +8,16 @@
 
 namespace engine {
 
-Screen& Screen::instance() { return World::current().service<Screen>(); }
+Screen& Screen::instance() {
+    return World::current().service<Screen>();
+}
 
-int Screen::width() { return instance().width_; }
-int Screen::height() { return instance().height_; }
+int Screen::width() {
+    return instance().width_;
+}
+int Screen::height() {
+    return instance().height_;
+}
 
 Rect Screen::safeArea() {
     const Screen& s = instance();
@@ -41,6 +47,8 @@ void Screen::setSafeArea(Rect area) {
     s.hasSafeArea_ = true;
 }
 
-void Screen::clearSafeArea() { instance().hasSafeArea_ = false; }
+void Screen::clearSafeArea() {
+    instance().hasSafeArea_ = false;
+}
 
 } // namespace engine

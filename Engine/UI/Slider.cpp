@@ -25,8 +25,12 @@ void Slider::assign(float v, bool notify) {
     if (notify) invokeAll(onValueChanged, OpArg(value_));
 }
 
-void Slider::setValue(float v) { assign(v, true); }
-void Slider::setValueWithoutNotify(float v) { assign(v, false); }
+void Slider::setValue(float v) {
+    assign(v, true);
+}
+void Slider::setValueWithoutNotify(float v) {
+    assign(v, false);
+}
 
 void Slider::setMinValue(float v) {
     minValue_ = v;

@@ -130,7 +130,8 @@ struct Scene {
             walker.view = camera;
             if (aimable) player->addComponent<Aimable>().view = camera;
 
-            for (auto [name, pos] : {std::pair{"Enemigo", Vec3{10, 1.5f, 10}}, std::pair{"Lejano", Vec3{-30, 0, 0}}}) {
+            for (auto [name, pos] :
+                 {std::pair{"Enemigo", Vec3{10, 1.5f, 10}}, std::pair{"Lejano", Vec3{-30, 0, 0}}}) {
                 GameObject& e = w.createObject(name);
                 e.setTag("Enemy");
                 e.transform().setPosition(pos);
@@ -138,7 +139,8 @@ struct Scene {
             w.createObject("Persona0").transform().setPosition({-8, 0, 6});
 
             auto& actions = w.service<InputActions>();
-            for (InputAction a : {InputAction::Move, InputAction::Jump, InputAction::Sprint, InputAction::Melee})
+            for (InputAction a :
+                 {InputAction::Move, InputAction::Jump, InputAction::Sprint, InputAction::Melee})
                 actions.bind(a, *rec, &Recorder::onAction);
         });
         world.loadScene("Nivel1");
@@ -220,9 +222,9 @@ TEST(InputCommands, SliderAndStickAreMovedAsAFingerWould) {
 TEST(InputCommands, ActionCommandsDeliverTheirPhases) {
     Scene s;
     EXPECT_EQ(s.run("move 0 1\njump\nsprint on\nmelee\nsprint off\nmove 0 0\n"), 0) << s.err.str();
-    EXPECT_EQ(s.rec->seen, (Seen{"Move started", "Move performed", "Jump started", "Jump performed", "Jump canceled",
-                                 "Sprint started", "Sprint performed", "Melee started", "Melee performed",
-                                 "Melee canceled", "Sprint canceled", "Move canceled"}));
+    EXPECT_EQ(s.rec->seen, (Seen{"Move started", "Move performed", "Jump started", "Jump performed",
+                                 "Jump canceled", "Sprint started", "Sprint performed", "Melee started",
+                                 "Melee performed", "Melee canceled", "Sprint canceled", "Move canceled"}));
     EXPECT_EQ(s.run("sprint maybe\n"), 2);
 }
 
@@ -272,12 +274,15 @@ TEST(InputCommands, WalkToSteersTheStickUntilThePlayerIsBeside) {
 TEST(InputCommands, AdCommandsActOnTheAdvertOnShow) {
     Scene s;
     std::shared_ptr<ads::RewardedAd> ad;
-    ads::RewardedAd::load("unit", {}, [&](std::shared_ptr<ads::RewardedAd> a, std::optional<ads::AdError>) { ad = a; });
+    ads::RewardedAd::load("unit", {},
+                          [&](std::shared_ptr<ads::RewardedAd> a, std::optional<ads::AdError>) { ad = a; });
     s.world.stepSeconds(1);
     ASSERT_TRUE(ad);
     Seen seen;
     ad->addClosedHandler([&] { seen.push_back("closed"); });
-    ad->show([&](const ads::Reward& r) { seen.push_back("reward " + r.type + " " + describe(OpArg(float(r.amount)))); });
+    ad->show([&](const ads::Reward& r) {
+        seen.push_back("reward " + r.type + " " + describe(OpArg(float(r.amount))));
+    });
 
     EXPECT_EQ(s.run("ad reward monedas 2.5\nad close\n"), 0) << s.err.str();
     EXPECT_EQ(seen, (Seen{"reward monedas 2.5", "closed"}));

@@ -36,21 +36,25 @@ struct AdScene {
 
     explicit AdScene(AdConfig config = {}) { ads.configure(config); }
 
-    void note(const std::string& what) { seen.push_back(what + (frame.inFrame ? "" : " (outside a frame!)")); }
+    void note(const std::string& what) {
+        seen.push_back(what + (frame.inFrame ? "" : " (outside a frame!)"));
+    }
 
     std::shared_ptr<InterstitialAd> loadInterstitial() {
         std::shared_ptr<InterstitialAd> held;
-        InterstitialAd::load("unit-i", request(), [this, &held](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> e) {
-            note(ad ? "loaded" : "failed: " + (e ? e->message : "?"));
-            held = ad;
-        });
+        InterstitialAd::load("unit-i", request(),
+                             [this, &held](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> e) {
+                                 note(ad ? "loaded" : "failed: " + (e ? e->message : "?"));
+                                 held = ad;
+                             });
         world.stepSeconds(1);
         if (held) watch(*held);
         return held;
     }
     std::shared_ptr<RewardedAd> loadRewarded() {
         std::shared_ptr<RewardedAd> held;
-        RewardedAd::load("unit-r", request(), [&held](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) { held = ad; });
+        RewardedAd::load("unit-r", request(),
+                         [&held](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) { held = ad; });
         world.stepSeconds(1);
         if (held) watch(*held);
         return held;
@@ -73,11 +77,12 @@ TEST(AdService, EachLoadCompletesOnceLaterOnTheMainLoop) {
     int calls[2] = {0, 0};
     std::string info;
     for (int i = 0; i < 2; ++i)
-        InterstitialAd::load("unit-i", AdScene::request(), [&, i](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> e) {
-            ++calls[i];
-            s.note(ad && !e ? "loaded" : "failed");
-            if (ad) info = ad->responseInfo();
-        });
+        InterstitialAd::load("unit-i", AdScene::request(),
+                             [&, i](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> e) {
+                                 ++calls[i];
+                                 s.note(ad && !e ? "loaded" : "failed");
+                                 if (ad) info = ad->responseInfo();
+                             });
     EXPECT_EQ(s.ads.loadsInFlight(), 2);
     s.world.stepSeconds(0.4f);
     EXPECT_TRUE(s.seen.empty()) << "not before its delay";
@@ -92,7 +97,8 @@ TEST(AdService, EachLoadCompletesOnceLaterOnTheMainLoop) {
     // With no delay at all it still comes in a later frame, never inside the call.
     s.ads.configure(AdConfig{0, true});
     bool done = false;
-    RewardedAd::load("unit-r", AdScene::request(), [&](std::shared_ptr<RewardedAd>, std::optional<AdError>) { done = true; });
+    RewardedAd::load("unit-r", AdScene::request(),
+                     [&](std::shared_ptr<RewardedAd>, std::optional<AdError>) { done = true; });
     EXPECT_FALSE(done);
     s.world.stepFrame();
     EXPECT_TRUE(done);
@@ -188,7 +194,8 @@ TEST(AdService, AnAdvertThatCannotBeShownFailsToOpenAndADestroyedOneIsSilent) {
 }
 
 TEST(AdService, TheConfigurationFileGivesSoundDefaultsWhenMissingOrDamaged) {
-    const auto dir = std::filesystem::temp_directory_path() / ("ads-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("ads-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(dir);
     const auto file = dir / "ads.json";
     {
@@ -199,7 +206,8 @@ TEST(AdService, TheConfigurationFileGivesSoundDefaultsWhenMissingOrDamaged) {
         EXPECT_TRUE(log.contains("no ads.json", LogLevel::Info));
     }
     {
-        files::writeText(file, R"({"fill": false, "showMode": "auto", "autoCloseSeconds": 4, "rewardAmount": 7})");
+        files::writeText(file,
+                         R"({"fill": false, "showMode": "auto", "autoCloseSeconds": 4, "rewardAmount": 7})");
         AdConfig c = AdService::readConfig(file);
         EXPECT_FALSE(c.fill);
         EXPECT_EQ(c.showMode, ShowMode::Auto);
@@ -208,7 +216,9 @@ TEST(AdService, TheConfigurationFileGivesSoundDefaultsWhenMissingOrDamaged) {
         EXPECT_DOUBLE_EQ(c.loadDelaySeconds, 0.5) << "a missing key keeps its default";
     }
     {
-        files::writeText(file, R"({"fill": "yes", "showMode": "sometimes", "loadDelaySeconds": -2, "rewardType": "gems"})");
+        files::writeText(
+            file,
+            R"({"fill": "yes", "showMode": "sometimes", "loadDelaySeconds": -2, "rewardType": "gems"})");
         LogCapture log;
         AdConfig c = AdService::readConfig(file);
         EXPECT_TRUE(c.fill);

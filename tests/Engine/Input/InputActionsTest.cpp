@@ -25,11 +25,12 @@ public:
     Vec2 move;
     void onMove(const InputContext& c) {
         move = c.readValue();
-        seen.push_back(std::string("Move ") + phaseName(c.phase) + " " + std::to_string(int(c.value.x * 10)) + "," +
-                       std::to_string(int(c.value.y * 10)));
+        seen.push_back(std::string("Move ") + phaseName(c.phase) + " " + std::to_string(int(c.value.x * 10)) +
+                       "," + std::to_string(int(c.value.y * 10)));
     }
     void onButton(const InputContext& c) {
-        seen.push_back(std::string(actionName(c.action)) + " " + phaseName(c.phase) + (c.readValueAsButton() ? " on" : " off"));
+        seen.push_back(std::string(actionName(c.action)) + " " + phaseName(c.phase) +
+                       (c.readValueAsButton() ? " on" : " off"));
     }
     void update() override { moveSeenInUpdate = move; }
 };
@@ -59,7 +60,8 @@ TEST(InputActions, MoveDeliversStartedPerformedAndCanceledWithItsValue) {
     s.world.stepFrame();
     s.actions.setMove({0, 0});
     s.world.stepFrame();
-    EXPECT_EQ(s.probe.seen, (Seen{"Move started 0,10", "Move performed 0,10", "Move performed 5,5", "Move canceled 0,0"}));
+    EXPECT_EQ(s.probe.seen,
+              (Seen{"Move started 0,10", "Move performed 0,10", "Move performed 5,5", "Move canceled 0,0"}));
     EXPECT_EQ(s.probe.move, Vec2(0, 0));
 }
 
@@ -74,8 +76,8 @@ TEST(InputActions, ButtonsDeliverStartedPerformedOnPressAndCanceledOnRelease) {
     s.actions.release(InputAction::Jump);
     s.actions.release(InputAction::Melee); // never pressed
     s.world.stepFrame();
-    EXPECT_EQ(s.probe.seen, (Seen{"Sprint started on", "Sprint performed on", "Sprint canceled off", "Jump started on",
-                                  "Jump performed on", "Jump canceled off"}));
+    EXPECT_EQ(s.probe.seen, (Seen{"Sprint started on", "Sprint performed on", "Sprint canceled off",
+                                  "Jump started on", "Jump performed on", "Jump canceled off"}));
     EXPECT_FALSE(s.actions.isPressed(InputAction::Sprint));
 
     LogCapture log;

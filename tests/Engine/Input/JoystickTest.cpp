@@ -46,17 +46,17 @@ TEST_P(JoystickSnaps, PerAxis) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pulls, JoystickSnaps,
-    ::testing::Values(
-        SnapCase{{50, 20}, false, false, {0.5f, 0.2f}},   // half pushed walks at half speed
-        SnapCase{{50, 20}, true, false, {1, 0.2f}},       // only x snaps
-        SnapCase{{50, 20}, false, true, {0.5f, 0}},       // 21.8 degrees off x: y snaps to 0
-        SnapCase{{50, 25}, false, true, {0.5f, 1}},       // 26.6 degrees off x: y counts
-        SnapCase{{50, 10}, true, true, {1, 0}},           // 11.3 degrees off x: y snaps to 0
-        SnapCase{{-30, -30}, true, true, {-1, -1}},       // a diagonal snaps on both
-        SnapCase{{10, -60}, true, false, {0, -0.6f}},     // 9.5 degrees off y: x snaps to 0
-        SnapCase{{0, 0}, true, true, {0, 0}},             // no pull, no direction
-        SnapCase{{300, 400}, false, false, {0.6f, 0.8f}}, // pulled past the rim: cut to length 1
-        SnapCase{{300, 400}, true, true, {1, 1}}));
+    ::testing::Values(SnapCase{{50, 20}, false, false, {0.5f, 0.2f}}, // half pushed walks at half speed
+                      SnapCase{{50, 20}, true, false, {1, 0.2f}},     // only x snaps
+                      SnapCase{{50, 20}, false, true, {0.5f, 0}},     // 21.8 degrees off x: y snaps to 0
+                      SnapCase{{50, 25}, false, true, {0.5f, 1}},     // 26.6 degrees off x: y counts
+                      SnapCase{{50, 10}, true, true, {1, 0}},         // 11.3 degrees off x: y snaps to 0
+                      SnapCase{{-30, -30}, true, true, {-1, -1}},     // a diagonal snaps on both
+                      SnapCase{{10, -60}, true, false, {0, -0.6f}},   // 9.5 degrees off y: x snaps to 0
+                      SnapCase{{0, 0}, true, true, {0, 0}},           // no pull, no direction
+                      SnapCase{
+                          {300, 400}, false, false, {0.6f, 0.8f}}, // pulled past the rim: cut to length 1
+                      SnapCase{{300, 400}, true, true, {1, 1}}));
 
 TEST(Joystick, HeldThroughItsHandleAndLetGoItReturnsToRest) {
     StickScene s;

@@ -50,7 +50,7 @@ TEST_F(BrowserRun, AnAddressWithShellCharactersIsOneArgumentOfXdgOpen) {
 TEST_F(BrowserRun, AddressesThatCouldReadAsSomethingElseAreRefused) {
     LogCapture log;
     for (const std::string& bad : {std::string(""), std::string("--help"), std::string("-x https://a.b"),
-                                  std::string("https://a.b/\nrm"), std::string("https://a.b/\x7f")})
+                                   std::string("https://a.b/\nrm"), std::string("https://a.b/\x7f")})
         EXPECT_FALSE(Browser::open(bad)) << bad;
     EXPECT_TRUE(started.empty());
     EXPECT_EQ(log.count("browser: refused"), 5);
@@ -79,7 +79,8 @@ TEST_F(BrowserRun, TheRealSpawnerStartsXdgOpenFromThePathWithNoShellInBetween) {
 
     const std::string url = "https://example.org/?q=a b;touch " + (dir / "pwned").string() + "&x=`id`";
     EXPECT_TRUE(Browser::open(url));
-    for (int i = 0; i < 500 && !fs::exists(dir / "args"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && !fs::exists(dir / "args"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ::setenv("PATH", oldPath.c_str(), 1);
 
     std::stringstream args;

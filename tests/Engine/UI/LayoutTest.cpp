@@ -17,7 +17,9 @@ struct LayoutCase {
     Rect expected; // on the 1280x720 screen
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class LayoutTable : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -37,14 +39,35 @@ TEST_P(LayoutTable, PlacesTheRectangleFromAnchorsPivotAndOffsets) {
 INSTANTIATE_TEST_SUITE_P(
     Rectangles, LayoutTable,
     ::testing::Values(
-        LayoutCase{"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {590, 335, 100, 50}},
-        LayoutCase{"bottom-left corner, pivot at its corner", {0, 0}, {0, 0}, {0, 0}, {20, 10}, {200, 100},
+        LayoutCase{
+            "centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {590, 335, 100, 50}},
+        LayoutCase{"bottom-left corner, pivot at its corner",
+                   {0, 0},
+                   {0, 0},
+                   {0, 0},
+                   {20, 10},
+                   {200, 100},
                    {20, 10, 200, 100}},
-        LayoutCase{"top-right corner, pivot at its corner", {1, 1}, {1, 1}, {1, 1}, {-20, -10}, {200, 100},
+        LayoutCase{"top-right corner, pivot at its corner",
+                   {1, 1},
+                   {1, 1},
+                   {1, 1},
+                   {-20, -10},
+                   {200, 100},
                    {1060, 610, 200, 100}},
-        LayoutCase{"stretched over the screen with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20},
+        LayoutCase{"stretched over the screen with a margin",
+                   {0, 0},
+                   {1, 1},
+                   {0.5f, 0.5f},
+                   {0, 0},
+                   {-40, -20},
                    {20, 10, 1240, 700}},
-        LayoutCase{"stretched across the bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 60},
+        LayoutCase{"stretched across the bottom strip",
+                   {0, 0},
+                   {1, 0},
+                   {0.5f, 0},
+                   {0, 30},
+                   {0, 60},
                    {0, 30, 1280, 60}}));
 
 TEST(Layout, ChildrenAreLaidOutInsideTheirParentAndFollowTheScreen) {

@@ -20,7 +20,9 @@ struct Blocker {
     std::function<void(GameObject& upper)> spoil;
 };
 
-void PrintTo(const Blocker& b, std::ostream* os) { *os << b.what; }
+void PrintTo(const Blocker& b, std::ostream* os) {
+    *os << b.what;
+}
 
 class RoutingSkips : public ::testing::TestWithParam<Blocker> {};
 
@@ -39,14 +41,14 @@ TEST_P(RoutingSkips, RectanglesThatDoNotReceiveTouches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Upper, RoutingSkips,
-    ::testing::Values(
-        Blocker{"image with raycastTarget off", true,
-                [](GameObject& o) { o.getComponent<Image>()->setRaycastTarget(false); }},
-        Blocker{"image switched off", true, [](GameObject& o) { o.getComponent<Image>()->setEnabled(false); }},
-        Blocker{"object inactive", true, [](GameObject& o) { o.setActive(false); }},
-        Blocker{"a bare rectangle without a graphic", false, [](GameObject&) {}},
-        Blocker{"only a label, which does not take touches", false,
-                [](GameObject& o) { o.addComponent<Text>().setText("hola"); }}));
+    ::testing::Values(Blocker{"image with raycastTarget off", true,
+                              [](GameObject& o) { o.getComponent<Image>()->setRaycastTarget(false); }},
+                      Blocker{"image switched off", true,
+                              [](GameObject& o) { o.getComponent<Image>()->setEnabled(false); }},
+                      Blocker{"object inactive", true, [](GameObject& o) { o.setActive(false); }},
+                      Blocker{"a bare rectangle without a graphic", false, [](GameObject&) {}},
+                      Blocker{"only a label, which does not take touches", false,
+                              [](GameObject& o) { o.addComponent<Text>().setText("hola"); }}));
 
 TEST(Routing, TheTopmostGraphicTakesTheTouch) {
     UiScene s;

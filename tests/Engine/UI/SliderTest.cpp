@@ -38,10 +38,12 @@ TEST_P(SliderClamps, ToItsRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SliderClamps,
-                         ::testing::Values(ClampCase{0.1f, 2.f, false, 0.5f, 0.5f}, ClampCase{0.1f, 2.f, false, 5.f, 2.f},
-                                           ClampCase{0.1f, 2.f, false, -3.f, 0.1f}, ClampCase{0, 10, true, 3.4f, 3},
-                                           ClampCase{0, 10, true, 3.6f, 4}, ClampCase{0, 10, true, 42, 10},
-                                           ClampCase{1, 5, false, 1, 1}, ClampCase{1, 5, false, 5, 5}));
+                         ::testing::Values(ClampCase{0.1f, 2.f, false, 0.5f, 0.5f},
+                                           ClampCase{0.1f, 2.f, false, 5.f, 2.f},
+                                           ClampCase{0.1f, 2.f, false, -3.f, 0.1f},
+                                           ClampCase{0, 10, true, 3.4f, 3}, ClampCase{0, 10, true, 3.6f, 4},
+                                           ClampCase{0, 10, true, 42, 10}, ClampCase{1, 5, false, 1, 1},
+                                           ClampCase{1, 5, false, 5, 5}));
 
 struct SliderScene : UiScene {
     GameObject& target = world.createObject("Target");
