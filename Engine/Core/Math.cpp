@@ -127,20 +127,26 @@ float Quat::angle(Quat a, Quat b) {
 }
 
 Vec3 Quat::eulerAngles() const {
-    // Inverse of q = qy * qx * qz.
-    Quat q = normalized();
-    float sinX = 2.f * (q.w * q.x - q.y * q.z);
-    float ex, ey, ez;
-    if (std::fabs(sinX) >= 0.99999f) {
-        ex = std::copysign(kPi / 2.f, sinX);
-        ey = std::atan2(-2.f * (q.x * q.z - q.w * q.y), 1.f - 2.f * (q.y * q.y + q.z * q.z));
-        ez = 0.f;
+    // Inverse of q = qy * qx * qz, worked out in double: near x = +-90 the y and z angles come
+    // from small matrix entries, and float rounding there turns into whole tenths of a degree.
+    double len = std::sqrt(double(x) * x + double(y) * y + double(z) * z + double(w) * w);
+    if (len < 1e-12) return {};
+    double qx = x / len, qy = y / len, qz = z / len, qw = w / len;
+    double m02 = 2 * (qx * qz + qw * qy), m22 = 1 - 2 * (qx * qx + qy * qy);
+    double sinX = 2 * (qw * qx - qy * qz);
+    double cosX = std::sqrt(m02 * m02 + m22 * m22);
+    double ex = std::atan2(sinX, cosX), ey, ez;
+    if (cosX > 1e-9) {
+        ey = std::atan2(m02, m22);
+        ez = std::atan2(2 * (qx * qy + qw * qz), 1 - 2 * (qx * qx + qz * qz));
     } else {
-        ex = std::asin(sinX);
-        ey = std::atan2(2.f * (q.x * q.z + q.w * q.y), 1.f - 2.f * (q.x * q.x + q.y * q.y));
-        ez = std::atan2(2.f * (q.x * q.y + q.w * q.z), 1.f - 2.f * (q.x * q.x + q.z * q.z));
+        // Gimbal lock: only y - z (or y + z) is defined; put it all in y.
+        ey = std::atan2(-2 * (qx * qz - qw * qy), 1 - 2 * (qy * qy + qz * qz));
+        ez = 0;
     }
-    auto wrap = [](float rad) { return mathf::repeat(rad * kRad2Deg, 360.f); };
+    auto wrap = [](double rad) {
+        return mathf::repeat(static_cast<float>(rad * (180.0 / 3.14159265358979323846)), 360.f);
+    };
     return {wrap(ex), wrap(ey), wrap(ez)};
 }
 

@@ -13,6 +13,13 @@ namespace {
 World* g_current = nullptr;
 constexpr double kClockEpsilon = 1e-6;
 constexpr int kMaxPhysicsStepsPerFrame = 10;
+
+// Destroyed, or below an object that is: either way it goes at the end of the frame.
+bool goingAway(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (p->isDestroyed()) return true;
+    return false;
+}
 } // namespace
 
 World::World(WorldOptions options) : options_(std::move(options)), previous_(g_current) {
@@ -121,27 +128,27 @@ void World::keepAcrossLoads(GameObject& o) {
 
 GameObject* World::find(std::string_view name) const {
     for (const auto& o : objects_)
-        if (o->live_ && !o->destroyed_ && o->name_ == name && o->activeInHierarchy()) return o.get();
+        if (o->live_ && o->name_ == name && o->activeInHierarchy() && !goingAway(*o)) return o.get();
     return nullptr;
 }
 
 GameObject* World::findIncludingInactive(std::string_view name) const {
     if (GameObject* o = find(name)) return o;
     for (const auto& o : objects_)
-        if (!o->destroyed_ && o->name_ == name) return o.get();
+        if (o->name_ == name && !goingAway(*o)) return o.get();
     return nullptr;
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
     for (const auto& o : objects_)
-        if (o->live_ && !o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) return o.get();
+        if (o->live_ && o->tag_ == tag && o->activeInHierarchy() && !goingAway(*o)) return o.get();
     return nullptr;
 }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (const auto& o : objects_)
-        if (o->live_ && !o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+        if (o->live_ && o->tag_ == tag && o->activeInHierarchy() && !goingAway(*o)) out.push_back(o.get());
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/Platform/Files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -90,15 +91,22 @@ std::optional<fs::path> setAside(const fs::path& path, std::string_view label) {
     for (int i = 1; i < 100000; ++i) {
         fs::path target = path;
         target += "." + std::string(label) + "-" + std::to_string(i);
-        if (files::exists(target)) continue;
-        std::error_code ec;
-        fs::rename(path, target, ec);
-        if (ec) {
-            Log::error("could not move " + path.string() + " aside: " + ec.message());
-            return std::nullopt;
+        // RENAME_NOREPLACE refuses any taken name, a link to nowhere or one taken a moment ago
+        // included, where looking first and renaming after would replace it.
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+            return target;
+        if (errno == EEXIST) continue;
+        if (errno == EINVAL || errno == ENOSYS) { // a file system that cannot refuse: look first
+            std::error_code ec;
+            if (fs::exists(fs::symlink_status(target, ec))) continue;
+            fs::rename(path, target, ec);
+            if (!ec) return target;
+            errno = ec.value();
         }
-        return target;
+        Log::error("could not move " + path.string() + " aside: " + std::strerror(errno));
+        return std::nullopt;
     }
+    Log::error("could not move " + path.string() + " aside: every name is taken");
     return std::nullopt;
 }
 

@@ -1,0 +1,124 @@
+// The key-value settings store: defaults, saving and loading, and what a damaged file does.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "../Core/CoreFixture.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
+#include "Engine/Platform/Files.h"
+#include "Engine/Platform/Settings.h"
+
+namespace {
+namespace fs = std::filesystem;
+namespace files = engine::files;
+using engine::Settings;
+
+class SettingsTest : public ::testing::Test {
+protected:
+    std::vector<std::string> errors() const { return coretest::errorLines(log); }
+    coretest::TempFolder temp;
+    fs::path dir = temp.path, file = dir / "settings.json";
+    engine::LogCapture log;
+};
+
+TEST_F(SettingsTest, AbsentKeyGivesTheCallersDefault) {
+    Settings s(file);
+    EXPECT_EQ(s.getInt("Monedas", 25), 25);
+    EXPECT_EQ(s.getFloat("Sensibilidad", 0.5f), 0.5f);
+    EXPECT_EQ(s.getString("Nombre", "nadie"), "nadie");
+    EXPECT_FALSE(s.hasKey("Monedas"));
+
+    // A key of another kind is as good as absent.
+    s.setString("Monedas", "muchas");
+    EXPECT_EQ(s.getInt("Monedas", 25), 25);
+    EXPECT_EQ(s.getFloat("Monedas", 1.5f), 1.5f);
+    EXPECT_TRUE(s.hasKey("Monedas"));
+    s.setInt("Monedas", 3);
+    EXPECT_EQ(s.getInt("Monedas", 25), 3);
+    EXPECT_EQ(s.getString("Monedas", "x"), "x");
+    s.deleteKey("Monedas");
+    EXPECT_FALSE(s.hasKey("Monedas"));
+    EXPECT_EQ(errors(), std::vector<std::string>{});
+    EXPECT_FALSE(files::exists(file)); // nothing written without a save
+}
+
+TEST_F(SettingsTest, SaveWritesAtOnceAndAReloadReadsTheSame) {
+    {
+        Settings s(file);
+        s.setInt("Monedas", -2147483647);
+        s.setFloat("Sensibilidad", 0.1f);
+        s.setFloat("Volumen", 3.4028235e38f);
+        s.setString("Nombre", "Ana \"la\" Ñandú\n");
+        s.setString("Vacio", "");
+        s.setInt("Borrado", 1);
+        s.deleteKey("Borrado");
+        ASSERT_TRUE(s.save());
+        EXPECT_TRUE(files::exists(file));
+        Settings meanwhile(file);
+        EXPECT_EQ(meanwhile.getInt("Monedas"), -2147483647);
+    }
+    Settings s(file);
+    EXPECT_EQ(s.getInt("Monedas"), -2147483647);
+    EXPECT_EQ(s.getFloat("Sensibilidad"), 0.1f);
+    EXPECT_EQ(s.getFloat("Volumen"), 3.4028235e38f);
+    EXPECT_EQ(s.getString("Nombre"), "Ana \"la\" Ñandú\n");
+    EXPECT_TRUE(s.hasKey("Vacio"));
+    EXPECT_FALSE(s.hasKey("Borrado"));
+    EXPECT_EQ(errors(), std::vector<std::string>{});
+}
+
+TEST_F(SettingsTest, WorldLoadsTheStoreOfItsDataFolderAtStart) {
+    {
+        Settings s(file);
+        s.setInt("Calidad", 4);
+        ASSERT_TRUE(s.save());
+    }
+    fs::path fresh = dir / "new" / "folder";
+    {
+        engine::World world(engine::WorldOptions{dir, 1});
+        EXPECT_EQ(Settings::current().getInt("Calidad"), 4);
+        engine::World other(engine::WorldOptions{fresh, 1}); // created when missing
+        EXPECT_EQ(Settings::current().getInt("Calidad", -1), -1);
+        Settings::current().setInt("Calidad", 2);
+        EXPECT_TRUE(Settings::current().save());
+    }
+    EXPECT_EQ(Settings(fresh / "settings.json").getInt("Calidad"), 2);
+    EXPECT_EQ(Settings(file).getInt("Calidad"), 4);
+}
+
+TEST_F(SettingsTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
+    const char* damaged[] = {
+        "{\"Monedas\": {\"int\": 5}",         // cut short
+        "[1, 2, 3]",                          // not a table of keys
+        "{\"Monedas\": 5}",                   // a value without its kind
+        "{\"Monedas\": {\"int\": \"five\"}}", // a value of the wrong kind
+        "{\"Monedas\": {\"colour\": 5}}",     // an unknown kind
+        "\x89PNG\r\n\x1a\n",                  // not text at all
+    };
+    int n = 0;
+    for (const char* content : damaged) {
+        SCOPED_TRACE(content);
+        ++n;
+        log.clear();
+        ASSERT_TRUE(files::writeText(file, content));
+        Settings s(file);
+        EXPECT_FALSE(s.hasKey("Monedas"));
+        EXPECT_EQ(s.getInt("Monedas", 7), 7);
+        fs::path aside = dir / ("settings.json.damaged-" + std::to_string(n));
+        EXPECT_EQ(files::readText(aside), content); // each one kept, none overwritten
+        EXPECT_FALSE(files::exists(file));
+        ASSERT_EQ(errors().size(), 1u);
+        EXPECT_NE(errors()[0].find("damaged"), std::string::npos) << errors()[0];
+        EXPECT_NE(errors()[0].find(aside.string()), std::string::npos) << errors()[0];
+
+        // The empty store works and saves a sound file in its place.
+        s.setInt("Monedas", 1);
+        ASSERT_TRUE(s.save());
+        EXPECT_EQ(Settings(file).getInt("Monedas"), 1);
+        EXPECT_EQ(errors().size(), 1u);
+    }
+}
+
+} // namespace
