@@ -18,7 +18,7 @@ class Camera;
 }
 
 class GameManager : public engine::Behaviour {
-  public:
+public:
     static inline engine::Ref<GameManager> gameManager;
     static inline bool Silenciar = false;
     static inline int Monedas = 0;
@@ -64,7 +64,7 @@ class GameManager : public engine::Behaviour {
 
     static void registerOperations(engine::Operations<GameManager>& ops);
 
-  private:
+private:
     void CambiarMonedas(long long nuevoSaldo);
     void EscribirMonedas() const;
     void MarcarAnunciosEliminados() const;

@@ -7,7 +7,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Ref.h"
 
-template <class T> T* Requerido(const engine::Ref<T>& ref, std::string_view quien, std::string_view que) {
+template <class T>
+T* Requerido(const engine::Ref<T>& ref, std::string_view quien, std::string_view que) {
     T* p = ref.get();
     if (!p) engine::Log::error(std::string(quien) + ": falta " + std::string(que) + " en la escena");
     return p;

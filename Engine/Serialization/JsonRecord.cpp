@@ -27,7 +27,7 @@ namespace {
 
 // Keeps the members of the outermost object; anything nested only counts depth.
 class MemberCollector {
-  public:
+public:
     using number_integer_t = nlohmann::json::number_integer_t;
     using number_unsigned_t = nlohmann::json::number_unsigned_t;
     using number_float_t = nlohmann::json::number_float_t;
@@ -86,7 +86,7 @@ class MemberCollector {
         return false;
     }
 
-  private:
+private:
     bool scalar(Scalar s) {
         if (depth_ == 0) return fail("the text is not a JSON object");
         if (depth_ == 1) result.members.push_back({pendingKey_, std::move(s)});

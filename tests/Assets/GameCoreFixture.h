@@ -24,7 +24,7 @@ namespace gamecore {
 void resetGameStatics();
 
 class GameCoreTest : public ::testing::Test {
-  protected:
+protected:
     GameCoreTest();
     ~GameCoreTest() override;
 
@@ -58,7 +58,7 @@ class GameCoreTest : public ::testing::Test {
     std::filesystem::path dataDir;
     engine::LogCapture log;
 
-  private:
+private:
     std::unique_ptr<engine::World> world_;
 };
 

@@ -24,7 +24,7 @@ namespace {
 using Datos = CargarYGuardar::DatosAGuardar;
 
 class GameManagerTest : public gamecore::GameCoreTest {
-  protected:
+protected:
     GameManager& gm() { return *GameManager::gameManager; }
     std::string text(const char* name) { return world().find(name)->getComponent<engine::Text>()->text(); }
     bool interactable(const char* name) {

@@ -4,7 +4,7 @@
 #include "Engine/Core/Ref.h"
 
 class InterstitialAdvert : public engine::Behaviour {
-  public:
+public:
     static inline engine::Ref<InterstitialAdvert> interstitialAdvert;
 
     // Shows the held advert when it can be shown; otherwise says so in the log as an error.

@@ -10,6 +10,7 @@ void CanvasScript::registerOperations(engine::Operations<CanvasScript>& ops) {
     ops.add("GMAbrirLink", &CanvasScript::GMAbrirLink);
     ops.add("GMComprarQuitarAnuncios", &CanvasScript::GMComprarQuitarAnuncios);
     ops.add("CambiarLosGraficos", &CanvasScript::CambiarLosGraficos);
+    registerControles(ops); // the play controls, CanvasScriptControles.cpp
 }
 
 // ---- engine callbacks

@@ -17,7 +17,7 @@
 #include "Engine/UI/Text.h"
 
 class CanvasScript : public engine::Behaviour {
-  public:
+public:
     static inline engine::Ref<CanvasScript> canvasScript;
     // The number of the next level scene ("Nivel" followed by it); saved.
     static inline int NumeroParaIniciar = 0;
@@ -71,9 +71,29 @@ class CanvasScript : public engine::Behaviour {
     void GMComprarQuitarAnuncios();
     void CambiarLosGraficos(int CalidadSeleccionada);
 
+    // ---- play controls: fire, aim, reload, grenade, weapon choice, sensitivity sliders, pause
+    //      and resume, and the start that applies the stored sensitivity (CanvasScriptControles.cpp)
+    void start() override;
+    void DisparaGatilloArma();
+    void SueltaGatilloArma();
+    void ApuntaArma();
+    void DesapuntaArmamanual();
+    void DisparaApuntando();
+    void PresionaRecargaArma();
+    void SueltaRecargaArma();
+    engine::Routine TiempoDesapuntarParaRecargar();
+    void LanzaGranada();
+    void WMEquipaArma(int Numero);
+    void ChangeSliderPausa(float valor);
+    void ChangeSliderOpciones(float valor);
+    void JuegoPausado();
+    void JuegoContinuar();
+    static void registerControles(engine::Operations<CanvasScript>& ops);
+    // ---- end of play controls
+
     static void registerOperations(engine::Operations<CanvasScript>& ops);
 
-  private:
+private:
     engine::Rect lastSafeArea;
     int Cont = 0;
 };

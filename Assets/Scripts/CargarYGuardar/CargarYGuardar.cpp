@@ -20,7 +20,8 @@ namespace {
 
 // The one list of the saved values: key, field of the record, and the game-wide value it mirrors,
 // in the order of the file.
-template <class Record, class F> void CadaCampo(Record& d, F&& f) {
+template <class Record, class F>
+void CadaCampo(Record& d, F&& f) {
     f("Monedas", d.Monedas, GameManager::Monedas);
     f("AnunciosEliminadosComprado", d.AnunciosEliminadosComprado, GameManager::AnunciosEliminadosComprado);
     f("CalidadGrafica", d.CalidadGrafica, GameManager::CalidadGrafica);
@@ -96,7 +97,8 @@ bool Leer(const engine::json::Scalar& s, float& out) {
     return v.has_value();
 }
 
-template <class T> bool AsignarCampo(Datos& d, std::string_view nombre, T valor) {
+template <class T>
+bool AsignarCampo(Datos& d, std::string_view nombre, T valor) {
     bool hecho = false;
     CadaCampo(d, [&](std::string_view clave, auto& campo, auto&) {
         if constexpr (std::is_same_v<std::remove_cvref_t<decltype(campo)>, T>) {

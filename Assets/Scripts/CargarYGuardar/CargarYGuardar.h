@@ -17,7 +17,7 @@
 class MigradorDeDatos;
 
 class CargarYGuardar : public engine::Behaviour {
-  public:
+public:
     // One field per saved game-wide value, named like it, in the order of the file's members.
     // A new record is all zeros and false, which is what a member missing from the file gives.
     struct DatosAGuardar {
@@ -99,7 +99,7 @@ class CargarYGuardar : public engine::Behaviour {
     // The file every save goes to; empty until a save component has been created.
     static const std::filesystem::path& RutaArchivo() { return rutaArchivoJson; }
 
-  private:
+private:
     // The scrambler is ArchivoDatos::Encriptar, shared with the conversion of older files.
     static inline std::filesystem::path rutaArchivoJson;
 };

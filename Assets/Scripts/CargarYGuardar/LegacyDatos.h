@@ -11,7 +11,8 @@ struct LegacyDatosBase {
     int CalidadGrafica = 0;
     int HordaRecord = 0;
 
-    template <class F> void CadaCampo(F&& f) {
+    template <class F>
+    void CadaCampo(F&& f) {
         f("Monedas", Monedas);
         f("AnunciosEliminadosComprado", AnunciosEliminadosComprado);
         f("CalidadGrafica", CalidadGrafica);
@@ -39,7 +40,8 @@ struct LegacyDatosTienda {
     int TamanoCargadorRifle = 0;
     int BalasTotalesRifle = 0;
 
-    template <class F> void CadaCampo(F&& f) {
+    template <class F>
+    void CadaCampo(F&& f) {
         f("FusilAsaltoComprado", FusilAsaltoComprado);
         f("RifleFrancotiradorComprado", RifleFrancotiradorComprado);
         f("PistolaNivel", PistolaNivel);
@@ -67,7 +69,8 @@ struct LegacyDatosTiendaEquipo {
     bool Guante2Comprado = false;
     bool Guante3Comprado = false;
 
-    template <class F> void CadaCampo(F&& f) {
+    template <class F>
+    void CadaCampo(F&& f) {
         f("UltimoGuanteEquipado", UltimoGuanteEquipado);
         f("Guante1Comprado", Guante1Comprado);
         f("Guante2Comprado", Guante2Comprado);
@@ -82,7 +85,8 @@ struct LegacyDatosRifleFrancotirador {
     bool RifleFrancotirador2Comprado = false;
     bool RifleFrancotirador3Comprado = false;
 
-    template <class F> void CadaCampo(F&& f) {
+    template <class F>
+    void CadaCampo(F&& f) {
         f("UltimoRifleFrancotiradorEquipado", UltimoRifleFrancotiradorEquipado);
         f("RifleFrancotirador1Comprado", RifleFrancotirador1Comprado);
         f("RifleFrancotirador2Comprado", RifleFrancotirador2Comprado);
@@ -97,7 +101,8 @@ struct LegacyDatosRifleAsalto {
     bool RifleAsalto2Comprado = false;
     bool RifleAsalto3Comprado = false;
 
-    template <class F> void CadaCampo(F&& f) {
+    template <class F>
+    void CadaCampo(F&& f) {
         f("UltimoRifleAsaltoEquipado", UltimoRifleAsaltoEquipado);
         f("RifleAsalto1Comprado", RifleAsalto1Comprado);
         f("RifleAsalto2Comprado", RifleAsalto2Comprado);
@@ -112,7 +117,8 @@ struct LegacyDatosPistola {
     bool Pistola2Comprado = false;
     bool Pistola3Comprado = false;
 
-    template <class F> void CadaCampo(F&& f) {
+    template <class F>
+    void CadaCampo(F&& f) {
         f("UltimaPistolaEquipado", UltimaPistolaEquipado);
         f("Pistola1Comprado", Pistola1Comprado);
         f("Pistola2Comprado", Pistola2Comprado);

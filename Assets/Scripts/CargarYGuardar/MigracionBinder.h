@@ -7,7 +7,7 @@
 #include <string_view>
 
 class MigracionBinder {
-  public:
+public:
     // The name of the legacy record (LegacyDatosBase, ...), or nullopt for a class that is none.
     std::optional<std::string> BindToType(std::string_view assemblyName, std::string_view typeName) const;
 };

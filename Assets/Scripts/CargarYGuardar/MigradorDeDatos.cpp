@@ -45,7 +45,8 @@ bool LeerMiembro(const engine::nrbf::Member& m, float& out) {
 // Reads the legacy record from the stream's root object, member by member by name, and copies
 // its fields into the record of the same names. A missing member or one of another type means
 // the object is not this record.
-template <class Legacy> bool Convertir(const engine::nrbf::Object& objeto, Datos& datos, std::string& error) {
+template <class Legacy>
+bool Convertir(const engine::nrbf::Object& objeto, Datos& datos, std::string& error) {
     Legacy legado;
     legado.CadaCampo([&](std::string_view nombre, auto& campo) {
         if (!error.empty()) return;
@@ -89,7 +90,8 @@ void Apartar(const fs::path& ruta, const std::string& motivo) {
 
 // Runs a step unless its marker holds 1, and sets the marker (on disk at once) only when the step
 // has finished. A world without a data folder has nothing to convert.
-template <class Paso> void PasoUnaVez(engine::World& world, std::string_view marca, Paso&& paso) {
+template <class Paso>
+void PasoUnaVez(engine::World& world, std::string_view marca, Paso&& paso) {
     engine::Settings& ajustes = world.settings();
     if (ajustes.getInt(marca) == 1) return;
     if (!world.dataDir().empty() && !paso(world.dataDir())) return;

@@ -12,14 +12,14 @@
 #include "Engine/Core/Behaviour.h"
 
 class MigradorDeDatos : public engine::Behaviour {
-  public:
+public:
     static constexpr std::string_view MarcaDatosMigrados = "DatosMigrados_Unificados";
     static constexpr std::string_view MarcaJsonEncriptado = "JsonEncriptado";
 
     // Both steps, in order; each returns at once when its marker holds 1.
     void MigrarDatos();
 
-  private:
+private:
     void MigrarDatAJson();
     void MigrarJsonPlanoAEncriptado();
 };

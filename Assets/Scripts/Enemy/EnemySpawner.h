@@ -5,7 +5,7 @@
 #include "Engine/Core/Ref.h"
 
 class EnemySpawner : public engine::Behaviour {
-  public:
+public:
     static inline engine::Ref<EnemySpawner> enemySpawner;
     static inline int NumeroDeMuertes = 0;
     static inline int NumeroDeMuertesRecord = 0;

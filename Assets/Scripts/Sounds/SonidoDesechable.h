@@ -4,6 +4,6 @@
 #include "Engine/Core/Behaviour.h"
 
 class SonidoDesechable : public engine::Behaviour {
-  public:
+public:
     void update() override;
 };

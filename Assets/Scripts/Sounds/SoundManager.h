@@ -9,7 +9,7 @@
 #include "Engine/Core/Template.h"
 
 class SoundManager : public engine::Behaviour {
-  public:
+public:
     static inline engine::Ref<SoundManager> soundManager;
 
     engine::Template SonidoKaching;

@@ -4,7 +4,7 @@
 #include "Engine/Core/Behaviour.h"
 
 class TiendaPerzonalizarEquipo : public engine::Behaviour {
-  public:
+public:
     static inline int UltimoGuanteEquipado = 0;
     static inline bool Guante1Comprado = false;
     static inline bool Guante2Comprado = false;

@@ -4,7 +4,7 @@
 #include "Engine/Core/Behaviour.h"
 
 class TiendaPistolaPerzonalizarEquipo : public engine::Behaviour {
-  public:
+public:
     static inline int UltimaPistolaEquipado = 0;
     static inline bool Pistola1Comprado = false;
     static inline bool Pistola2Comprado = false;

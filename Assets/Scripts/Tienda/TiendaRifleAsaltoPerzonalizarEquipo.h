@@ -4,7 +4,7 @@
 #include "Engine/Core/Behaviour.h"
 
 class TiendaRifleAsaltoPerzonalizarEquipo : public engine::Behaviour {
-  public:
+public:
     static inline int UltimoRifleAsaltoEquipado = 0;
     static inline bool RifleAsalto1Comprado = false;
     static inline bool RifleAsalto2Comprado = false;

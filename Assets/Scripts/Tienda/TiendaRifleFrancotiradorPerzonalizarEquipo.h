@@ -4,7 +4,7 @@
 #include "Engine/Core/Behaviour.h"
 
 class TiendaRifleFrancotiradorPerzonalizarEquipo : public engine::Behaviour {
-  public:
+public:
     static inline int UltimoRifleFrancotiradorEquipado = 0;
     static inline bool RifleFrancotirador1Comprado = false;
     static inline bool RifleFrancotirador2Comprado = false;

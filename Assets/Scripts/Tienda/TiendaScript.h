@@ -5,7 +5,7 @@
 #include "Engine/Core/Ref.h"
 
 class TiendaScript : public engine::Behaviour {
-  public:
+public:
     static inline engine::Ref<TiendaScript> tiendaScript;
 
     static inline bool FusilAsaltoComprado = false;

@@ -132,7 +132,7 @@ Datos convertedSix() {
 }
 
 class MigradorTest : public gamecore::GameCoreTest {
-  protected:
+protected:
     void place(const LegacyFile& f) {
         writeRaw(dataDir / f.name, std::string(f.bytes.begin(), f.bytes.end()));
     }

@@ -10,7 +10,7 @@
 namespace {
 
 class SoundManagerTest : public gamecore::GameCoreTest {
-  protected:
+protected:
     // A scene with nothing but the sound service and its fourteen sound objects.
     SoundManager& loadSounds() {
         world().registerScene("Sonidos", 3, [](engine::World& w) {
