@@ -1,0 +1,79 @@
+#pragma once
+// The player of every level, built in one place for the six level scenes and the tests: the body
+// with its character controller, the view camera (tagged "MainCamera", with the camera shake), the
+// weapon camera, the weapon set with its four weapons and the two sets of arms of the quick
+// strike and the grenade throw, their animation state machines, and the HUD controls the player
+// and the weapons read, bound to the canvas.
+//
+// A level builds its canvas object (named "Canvas", with CanvasScript) first, then calls
+//     PlayerRig rig = buildPlayerRig(world, canvas, startPosition);
+// and sets its own start pose through a PosicionesJugadorScript on rig.player, if it wants one.
+// The rig binds the move, jump, sprint and melee actions, and writes BotonRecargar, PanelArmas,
+// sliderPausa, sliderOpciones, SliderValue and FPSController on the canvas. Everything else of the
+// canvas (dialogues, labels, the menu and restart controls in the pause panel) is the level's.
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Template.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class Joystick;
+class Slider;
+class Text;
+class World;
+} // namespace engine
+
+class CameraShake;
+class FPSController;
+class FixedTouchField;
+class ThrowGrenadeManager;
+class WeaponManager;
+class WeaponMelee;
+class WeaponRanged;
+
+// Layers the rig names: the weapons are drawn by the weapon camera alone, and the player's own
+// body and weapons are never hit by its shots. Trigger volumes that shots must pass through
+// belong on "Ignore Raycast" (layer 2), which no weapon's mask holds.
+namespace rig {
+inline constexpr int kWeaponLayer = 8;
+inline constexpr int kPlayerLayer = 9;
+// What shots and strikes can hit: everything but the two layers above and "Ignore Raycast".
+int shotMask();
+} // namespace rig
+
+struct PlayerRig {
+    engine::GameObject* player = nullptr; // "Player", tagged "Player"
+    FPSController* controller = nullptr;
+    engine::GameObject* viewCamera = nullptr; // "mainCamera", tagged "MainCamera"
+    engine::Camera* mainCamera = nullptr;
+    CameraShake* cameraShake = nullptr;
+    engine::Camera* weaponCamera = nullptr;      // "weaponCamera"
+    WeaponManager* weaponManager = nullptr;      // on "WeaponManager"
+    WeaponRanged* pistol = nullptr;              // "Pistola", weapon 0
+    WeaponRanged* assaultRifle = nullptr;        // "FusilAsalto", weapon 1
+    WeaponRanged* sniperRifle = nullptr;         // "RifleFrancotirador", weapon 2, with the scope
+    WeaponMelee* meleeHands = nullptr;           // "ManosMelee", weapon 3
+    WeaponMelee* quickMeleeHands = nullptr;      // "handsWithMeleeWeapon"
+    ThrowGrenadeManager* grenadeHands = nullptr; // on "handsWithGrenade"
+    engine::GameObject* heldGrenade = nullptr;   // "grenade"
+
+    // The HUD, under the canvas.
+    engine::Text* ammoText = nullptr;           // "ammoText"
+    engine::GameObject* crossHair = nullptr;    // "crossHair"
+    engine::GameObject* scopeOverlay = nullptr; // "scopeOverlay", hidden
+    FixedTouchField* touchFieldCam = nullptr;   // "TouchFieldCam", the right half of the screen
+    FixedTouchField* touchFieldFire = nullptr;  // "TouchFieldFire", a spare look area, off
+    engine::Joystick* joystick = nullptr;       // "Joystick"
+    engine::GameObject* pausePanel = nullptr;   // "PanelPausa", hidden: sliderPausa, BotonContinuar
+    engine::GameObject* optionsPanel = nullptr; // "PanelOpciones", hidden: sliderOpciones
+};
+
+// Builds the player at `position` (its feet) under no parent, and its HUD under `canvas`, which
+// must carry CanvasScript. The objects come to life at the next frame, or with the scene when
+// called from a scene builder.
+PlayerRig buildPlayerRig(engine::World& world, engine::GameObject& canvas, engine::Vec3 position = {});
+
+// The thrown grenade and the two effects, for levels that want to place them elsewhere too.
+const engine::Template& grenadeTemplate();
+const engine::Template& explosionEffectTemplate();
+const engine::Template& bulletImpactTemplate();
