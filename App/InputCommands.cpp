@@ -15,6 +15,7 @@
 #include "Engine/Input/InputActions.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/Input/ViewControl.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -162,6 +163,13 @@ void touchAt(Harness& h, Fingers& f, Vec2 p) {
     pointers(h).pointerUp(id, p);
 }
 
+// Where a shot at `o` should go: the middle of its first collider in use, else its position.
+Vec3 aimPoint(const engine::GameObject& o) {
+    for (const engine::Collider* c : o.getComponents<engine::Collider>())
+        if (c->enabled()) return o.transform().transformPoint(c->center());
+    return o.transform().position();
+}
+
 void aim(Harness& h, const Line& line) {
     Harness::expectArgs(line, 1, 1);
     engine::GameObject& player = findPlayer(h, line);
@@ -171,11 +179,11 @@ void aim(Harness& h, const Line& line) {
     float best = 0;
     for (engine::GameObject* o : h.world().findAllWithTag(line.args[0])) {
         if (isUnder(*o, player)) continue;
-        const float d = Vec3::distance(o->transform().position(), eye);
+        const float d = Vec3::distance(aimPoint(*o), eye);
         if (!nearest || d < best) nearest = o, best = d;
     }
     if (nearest) {
-        Vec3 dir = nearest->transform().position() - eye;
+        Vec3 dir = aimPoint(*nearest) - eye;
         if (engine::Transform* parent = view.parent()) dir = parent->inverseTransformDirection(dir);
         const float yaw = std::atan2(dir.x, dir.z) * engine::kRad2Deg;
         const float pitch = std::atan2(dir.y, std::sqrt(dir.x * dir.x + dir.z * dir.z)) * engine::kRad2Deg;

@@ -12,6 +12,7 @@
 #include "Engine/Input/InputActions.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/Input/ViewControl.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -243,6 +244,12 @@ TEST(InputCommands, AimTurnsTheViewToTheNearestActiveObjectWithTheTag) {
     EXPECT_EQ(s.run("aim Enemy\n"), 0);
     const Vec3 down = (Vec3{-30, 0, 0} - s.camera->transform().position()).normalized();
     EXPECT_NEAR(Vec3::angle(s.camera->transform().forward(), down), 0, 0.01f);
+
+    // A body with a collider is aimed at the collider's middle, not at its feet.
+    s.player->transform().setPosition({0, 0, 0});
+    s.world.find("Lejano")->addComponent<CapsuleCollider>().setCenter({0, 1.5f, 0});
+    EXPECT_EQ(s.run("aim Enemy\n"), 0);
+    EXPECT_NEAR(Vec3::angle(s.camera->transform().forward(), Vec3::left()), 0, 0.01f);
 
     Scene a(true); // a controller that takes the view itself
     EXPECT_EQ(a.run("aim Enemy\n"), 0);
