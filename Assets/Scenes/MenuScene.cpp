@@ -3,9 +3,6 @@
 #include <string>
 
 #include "Canvas/CanvasScript.h"
-#include "CargarYGuardar/CargarYGuardar.h"
-#include "CargarYGuardar/MigradorDeDatos.h"
-#include "Enemy/EnemySpawner.h"
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Core/World.h"
 #include "Engine/Rendering/Camera.h"
@@ -14,9 +11,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
-#include "GameManager.h"
-#include "Sounds/SoundManager.h"
-#include "Templates/Sounds.h"
+#include "Scenes/CoreObjects.h"
 #include "Tienda/TiendaScript.h"
 
 namespace {
@@ -66,14 +61,7 @@ void buildMenuScene(engine::World& world) {
     camera.addComponent<engine::Camera>();
     camera.addComponent<engine::AudioListener>();
 
-    world.createObject("GameManager").addComponent<GameManager>();
-
-    auto& guardado = world.createObject("CargarYGuardar");
-    auto& migrador = guardado.addComponent<MigradorDeDatos>();
-    guardado.addComponent<CargarYGuardar>().migrador = &migrador;
-
-    templates::setSoundTemplates(world.createObject("SoundManager").addComponent<SoundManager>());
-    world.createObject("EnemySpawner").addComponent<EnemySpawner>();
+    crearObjetosBase(world);
     world.createObject("TiendaScript").addComponent<TiendaScript>();
 
     auto& canvasObject = world.createObject("Canvas");
