@@ -89,8 +89,12 @@ bool remove(const fs::path& path) {
 
 std::optional<fs::path> setAside(const fs::path& path, std::string_view label) {
     for (int i = 1; i < 100000; ++i) {
+        // Appended piece by piece: g++ 12 at -O3 warns falsely on the chain of + here.
         fs::path target = path;
-        target += "." + std::string(label) + "-" + std::to_string(i);
+        target += ".";
+        target += label;
+        target += "-";
+        target += std::to_string(i);
         // RENAME_NOREPLACE refuses any taken name, a link to nowhere or one taken a moment ago
         // included, where looking first and renaming after would replace it.
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
