@@ -1,0 +1,43 @@
+#pragma once
+// The six arenas of the levels, one per level number: the floor, the outer walls, the cover, the
+// breakable wooden walls and the barrels that set each other off, the spots where the enemies
+// come in and the spot where the client stands. The level scenes put the player, the HUD and the
+// managers around what is built here.
+//
+// Everything stands on the floor's top face at height 0. Scenery is on layer 0 ("Default"), where
+// shots and strikes land; the floor's landing contact is on "Ignore Raycast", so no shot stops on
+// it. Names are fixed per level (Caja1, Barril2, ParedRompible1, PuntoDeSpawn3, ...) so scripts
+// and later work can find them.
+#include <vector>
+
+#include "Engine/Core/Math.h"
+
+namespace engine {
+class GameObject;
+class World;
+} // namespace engine
+
+namespace arenas {
+
+inline constexpr int kNumeroDeArenas = 6;
+
+struct Pose {
+    engine::Vec3 posicion; // the player's feet
+    engine::Vec3 rotacion; // Euler angles, degrees
+};
+
+// What the level scene needs from the arena it built.
+struct Arena {
+    std::vector<Pose> posesJugador;
+    int poseInicial = 0;
+    // "Clientes": where the client stands and the enemies head for.
+    engine::GameObject* clientes = nullptr;
+    // "PuntoDeSpawn1".. : where the enemies come in.
+    std::vector<engine::GameObject*> puntosDeSpawn;
+};
+
+// Builds the arena of level `nivel` (1..6) under a root object "Arena". Any other number logs an
+// error and builds the first arena, so a level always has ground under the player.
+Arena construir(engine::World& world, int nivel);
+
+} // namespace arenas
