@@ -1,40 +1,333 @@
-// Temporary: navigation lands next.
-#include "Engine/Core/GameObject.h"
-#include "Engine/Core/World.h"
 #include "Engine/Navigation/NavMesh.h"
+
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 #include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Navigation/NavMeshImpl.h"
+#include "Engine/Physics/CharacterController.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/Rigidbody.h"
 
 namespace engine {
 
-struct NavMesh::Impl {};
+namespace {
+
+struct NavGeometry {
+    std::vector<float> verts;
+    std::vector<int> tris;
+};
+
+void addBox(NavGeometry& g, const Transform& t, Vec3 centre, Vec3 half) {
+    Vec3 scale = t.lossyScale();
+    Quat rot = t.rotation();
+    Vec3 origin = t.position();
+    auto world = [&](Vec3 local) { return origin + rot * Vec3::scale(local, scale); };
+    Vec3 mid = world(centre);
+    int base = static_cast<int>(g.verts.size() / 3);
+    for (int i = 0; i < 8; ++i) {
+        Vec3 corner{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y, (i & 4) ? half.z : -half.z};
+        Vec3 p = world(centre + corner);
+        g.verts.insert(g.verts.end(), {p.x, p.y, p.z});
+    }
+    static const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (auto& f : faces)
+        for (int k = 0; k < 2; ++k) {
+            int a = base + f[0], b = base + f[1 + k], c = base + f[2 + k];
+            // Recast takes a face as walkable from the winding of its vertices: make every face
+            // wind so that its normal, as Recast computes it, points out of the box.
+            auto v = [&](int i) { return Vec3{g.verts[3 * i], g.verts[3 * i + 1], g.verts[3 * i + 2]}; };
+            Vec3 e0 = v(b) - v(a), e1 = v(c) - v(a);
+            Vec3 n = Vec3::cross(e0, e1);
+            Vec3 out = (v(a) + v(b) + v(c)) / 3.f - mid;
+            if (Vec3::dot(n, out) < 0) std::swap(b, c);
+            g.tris.insert(g.tris.end(), {a, b, c});
+        }
+}
+
+bool isNavSource(const Collider& c, int layerMask) {
+    if (dynamic_cast<const CharacterController*>(&c)) return false;
+    if (!c.enabled() || c.isTrigger()) return false;
+    if ((layerMask & (1 << c.layer())) == 0) return false;
+    if (c.attachedRigidbody()) return false;
+    if (c.gameObject().getComponentInParent<NavMeshAgent>()) return false;
+    return true;
+}
+
+NavGeometry gatherGeometry(World& world, int layerMask) {
+    NavGeometry g;
+    for (const auto& o : world.objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+        for (const auto& comp : o->components()) {
+            auto* c = dynamic_cast<Collider*>(comp.get());
+            if (!c || !isNavSource(*c, layerMask)) continue;
+            const Transform& t = o->transform();
+            if (auto* box = dynamic_cast<BoxCollider*>(c)) {
+                addBox(g, t, c->center(), box->size() * 0.5f);
+            } else if (auto* sphere = dynamic_cast<SphereCollider*>(c)) {
+                float r = sphere->radius();
+                addBox(g, t, c->center(), {r, r, r});
+            } else if (auto* cap = dynamic_cast<CapsuleCollider*>(c)) {
+                float r = cap->radius(), h = std::max(cap->height() * 0.5f, r);
+                Vec3 half{r, r, r};
+                (cap->direction() == 0 ? half.x : cap->direction() == 1 ? half.y : half.z) = h;
+                addBox(g, t, c->center(), half);
+            }
+        }
+    }
+    return g;
+}
+
+} // namespace
+
 
 NavMesh::NavMesh(World& w) : Service(w), impl_(std::make_unique<Impl>()) {}
-NavMesh::~NavMesh() = default;
-NavMesh& NavMesh::current() { return World::current().service<NavMesh>(); }
-void NavMesh::sceneUnloading() {}
-void NavMesh::sceneBuilt() {}
-void NavMesh::beforeUpdate(float) {}
-bool NavMesh::build() { return false; }
-bool NavMesh::isBuilt() const { return false; }
-int NavMesh::polygonCount() const { return 0; }
-bool NavMesh::samplePosition(Vec3, Vec3&, float) const { return false; }
-std::vector<Vec3> NavMesh::calculatePath(Vec3, Vec3) const { return {}; }
-void NavMesh::update(float) {}
 
-NavMeshAgent::~NavMeshAgent() = default;
-void NavMeshAgent::setDestination(Vec3 t) { destination_ = t; hasDestination_ = true; }
-void NavMeshAgent::resetPath() { hasDestination_ = false; }
-void NavMeshAgent::setSpeed(float s) { speed_ = s; }
-void NavMeshAgent::setAcceleration(float a) { acceleration_ = a; }
-void NavMeshAgent::setRadius(float r) { radius_ = r; }
-void NavMeshAgent::setHeight(float h) { height_ = h; }
-void NavMeshAgent::setStopped(bool on) { stopped_ = on; }
-float NavMeshAgent::remainingDistance() const { return 0; }
-Vec3 NavMeshAgent::velocity() const { return {}; }
-bool NavMeshAgent::isOnNavMesh() const { return false; }
-bool NavMeshAgent::warp(Vec3 p) { transform().setPosition(p); return true; }
-void NavMeshAgent::onActivated() {}
-void NavMeshAgent::onDeactivated() {}
-void NavMeshAgent::onRemoved() {}
+NavMesh::~NavMesh() {
+    for (NavMeshAgent* a : impl_->agents) {
+        a->index_ = -1;
+        a->mesh_ = nullptr;
+    }
+}
+
+NavMesh& NavMesh::current() { return World::current().service<NavMesh>(); }
+
+void NavMesh::sceneUnloading() {
+    impl_->clear();
+    impl_->attempted = false;
+}
+
+void NavMesh::sceneBuilt() { build(); }
+
+bool NavMesh::isBuilt() const { return impl_->mesh != nullptr; }
+int NavMesh::polygonCount() const { return impl_->polys; }
+
+bool NavMesh::build() {
+    Impl& m = *impl_;
+    m.clear();
+    m.attempted = true;
+    const NavMeshBuildSettings& s = settings_;
+    NavGeometry g = gatherGeometry(world(), s.layerMask);
+    if (g.tris.empty()) return false;
+
+    const float cs = s.cellSize > 0 ? s.cellSize : std::max(s.agentRadius / 3.f, 0.05f);
+    const float ch = s.cellHeight > 0 ? s.cellHeight : cs * 0.5f;
+    rcConfig cfg{};
+    cfg.cs = cs;
+    cfg.ch = ch;
+    cfg.walkableSlopeAngle = s.agentSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(s.agentClimb / ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cs));
+    cfg.maxEdgeLen = static_cast<int>(12.f / cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = 8 * 8;
+    cfg.mergeRegionArea = 20 * 20;
+    cfg.maxVertsPerPoly = 6;
+    cfg.detailSampleDist = cs * 6.f;
+    cfg.detailSampleMaxError = ch;
+    const int nverts = static_cast<int>(g.verts.size() / 3), ntris = static_cast<int>(g.tris.size() / 3);
+    rcCalcBounds(g.verts.data(), nverts, cfg.bmin, cfg.bmax);
+    cfg.bmax[1] += s.agentHeight; // room above the highest surface
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+
+    rcHeightfield* hf = rcAllocHeightfield();
+    rcCompactHeightfield* chf = rcAllocCompactHeightfield();
+    rcContourSet* cset = rcAllocContourSet();
+    rcPolyMesh* pmesh = rcAllocPolyMesh();
+    rcPolyMeshDetail* dmesh = rcAllocPolyMeshDetail();
+    std::vector<unsigned char> areas(static_cast<std::size_t>(ntris), 0);
+    bool ok = rcCreateHeightfield(&m.ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch);
+    if (ok) {
+        rcMarkWalkableTriangles(&m.ctx, cfg.walkableSlopeAngle, g.verts.data(), nverts, g.tris.data(), ntris, areas.data());
+        ok = rcRasterizeTriangles(&m.ctx, g.verts.data(), nverts, g.tris.data(), areas.data(), ntris, *hf,
+                                  cfg.walkableClimb);
+    }
+    if (ok) {
+        rcFilterLowHangingWalkableObstacles(&m.ctx, cfg.walkableClimb, *hf);
+        rcFilterLedgeSpans(&m.ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
+        rcFilterWalkableLowHeightSpans(&m.ctx, cfg.walkableHeight, *hf);
+        ok = rcBuildCompactHeightfield(&m.ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf) &&
+             rcErodeWalkableArea(&m.ctx, cfg.walkableRadius, *chf) && rcBuildDistanceField(&m.ctx, *chf) &&
+             rcBuildRegions(&m.ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
+             rcBuildContours(&m.ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset) &&
+             rcBuildPolyMesh(&m.ctx, *cset, cfg.maxVertsPerPoly, *pmesh) &&
+             rcBuildPolyMeshDetail(&m.ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh);
+    }
+    unsigned char* navData = nullptr;
+    int navDataSize = 0;
+    if (ok && pmesh->npolys > 0) {
+        // Detour finds no polygon whose flags are 0: mark every walkable one.
+        for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? nav_detail::kWalkFlag : 0;
+        dtNavMeshCreateParams p{};
+        p.verts = pmesh->verts;
+        p.vertCount = pmesh->nverts;
+        p.polys = pmesh->polys;
+        p.polyAreas = pmesh->areas;
+        p.polyFlags = pmesh->flags;
+        p.polyCount = pmesh->npolys;
+        p.nvp = pmesh->nvp;
+        p.detailMeshes = dmesh->meshes;
+        p.detailVerts = dmesh->verts;
+        p.detailVertsCount = dmesh->nverts;
+        p.detailTris = dmesh->tris;
+        p.detailTriCount = dmesh->ntris;
+        p.walkableHeight = s.agentHeight;
+        p.walkableRadius = s.agentRadius;
+        p.walkableClimb = s.agentClimb;
+        rcVcopy(p.bmin, pmesh->bmin);
+        rcVcopy(p.bmax, pmesh->bmax);
+        p.cs = cfg.cs;
+        p.ch = cfg.ch;
+        p.buildBvTree = true;
+        ok = dtCreateNavMeshData(&p, &navData, &navDataSize);
+        m.polys = pmesh->npolys;
+    } else {
+        ok = false;
+    }
+    rcFreeHeightField(hf);
+    rcFreeCompactHeightfield(chf);
+    rcFreeContourSet(cset);
+    rcFreePolyMesh(pmesh);
+    rcFreePolyMeshDetail(dmesh);
+    if (!ok) {
+        m.polys = 0;
+        Log::error("navigation: the mesh could not be built from the scene's colliders");
+        return false;
+    }
+
+    m.mesh = dtAllocNavMesh();
+    if (dtStatusFailed(m.mesh->init(navData, navDataSize, DT_TILE_FREE_DATA))) {
+        dtFree(navData);
+        m.clear();
+        return false;
+    }
+    m.query = dtAllocNavMeshQuery();
+    m.query->init(m.mesh, 2048);
+    m.crowd = dtAllocCrowd();
+    float maxRadius = s.agentRadius;
+    for (NavMeshAgent* a : m.agents) maxRadius = std::max(maxRadius, a->radius_);
+    m.crowd->init(std::max(s.maxAgents, 1), std::max(maxRadius, 0.1f) * 2.f, m.mesh);
+    // Fewer velocity samples than Detour's defaults: enemies in a level do not need finer.
+    dtObstacleAvoidanceParams oa = *m.crowd->getObstacleAvoidanceParams(0);
+    oa.velBias = 0.5f;
+    oa.adaptiveDivs = 5;
+    oa.adaptiveRings = 2;
+    oa.adaptiveDepth = 2;
+    m.crowd->setObstacleAvoidanceParams(0, &oa);
+    m.crowd->getEditableFilter(0)->setIncludeFlags(nav_detail::kWalkFlag);
+    m.crowd->getEditableFilter(0)->setExcludeFlags(0);
+    for (NavMeshAgent* a : m.agents) m.place(*a);
+    return true;
+}
+
+bool NavMesh::samplePosition(Vec3 p, Vec3& out, float maxDistance) const {
+    if (!impl_->query) return false;
+    float ext[3] = {maxDistance, maxDistance, maxDistance};
+    float pt[3] = {p.x, p.y, p.z}, near[3];
+    dtQueryFilter filter;
+    filter.setIncludeFlags(nav_detail::kWalkFlag);
+    dtPolyRef ref = 0;
+    if (dtStatusFailed(impl_->query->findNearestPoly(pt, ext, &filter, &ref, near)) || !ref) return false;
+    out = {near[0], near[1], near[2]};
+    return Vec3::distance(out, p) <= maxDistance * 1.7321f;
+}
+
+std::vector<Vec3> NavMesh::calculatePath(Vec3 from, Vec3 to) const {
+    std::vector<Vec3> out;
+    Impl& m = *impl_;
+    unsigned long long ra, rb;
+    Vec3 pa, pb;
+    if (!m.nearest(from, ra, pa) || !m.nearest(to, rb, pb)) return out;
+    auto a = static_cast<dtPolyRef>(ra), b = static_cast<dtPolyRef>(rb);
+    dtQueryFilter filter;
+    filter.setIncludeFlags(nav_detail::kWalkFlag);
+    dtPolyRef polys[256];
+    int npolys = 0;
+    float s[3] = {pa.x, pa.y, pa.z}, e[3] = {pb.x, pb.y, pb.z};
+    if (dtStatusFailed(m.query->findPath(a, b, s, e, &filter, polys, &npolys, 256)) || npolys == 0) return out;
+    float end[3] = {e[0], e[1], e[2]};
+    if (polys[npolys - 1] != b) m.query->closestPointOnPoly(polys[npolys - 1], e, end, nullptr);
+    float straight[256 * 3];
+    int n = 0;
+    m.query->findStraightPath(s, end, polys, npolys, straight, nullptr, nullptr, &n, 256);
+    for (int i = 0; i < n; ++i) out.push_back({straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]});
+    return out;
+}
+
+void NavMesh::beforeUpdate(float dt) { update(dt); }
+
+void NavMesh::update(float dt) {
+    Impl& m = *impl_;
+    if (m.agents.empty()) return;
+    if (!m.mesh && !m.attempted) build();
+    if (!m.crowd) return;
+    PhysicsWorld* physics = world().findService<PhysicsWorld>();
+
+    for (NavMeshAgent* a : m.agents) {
+        if (a->index_ >= 0) {
+            // Moved by hand (a spawner, a warp): the agent starts again from there.
+            Vec3 p = a->transform().position();
+            Vec3 d = p - a->written_;
+            if (d.x * d.x + d.z * d.z > 1e-6f || std::fabs(d.y) > 0.5f) m.unplace(*a);
+        }
+        if (a->index_ < 0 && !m.place(*a)) continue;
+        if (a->paramsDirty_) {
+            dtCrowdAgentParams p = m.paramsOf(*a);
+            m.crowd->updateAgentParameters(a->index_, &p);
+            a->paramsDirty_ = false;
+        }
+        m.retarget(*a);
+        const dtCrowdAgent* ag = m.crowd->getAgent(a->index_);
+        if (a->holding() && !a->wasHolding_) a->held_ = {ag->npos[0], ag->npos[1], ag->npos[2]};
+        a->wasHolding_ = a->holding();
+    }
+    if (dt <= 0) return;
+    m.crowd->update(dt, nullptr);
+
+    for (NavMeshAgent* a : m.agents) {
+        if (a->index_ < 0) continue;
+        dtCrowdAgent* ag = m.crowd->getEditableAgent(a->index_);
+        if (a->holding()) {
+            // Speed 0 (or stopped) holds the agent where it was, whatever its neighbours do.
+            dtVset(ag->npos, a->held_.x, a->held_.y, a->held_.z);
+            dtVset(ag->vel, 0, 0, 0);
+            dtVset(ag->nvel, 0, 0, 0);
+            dtVset(ag->dvel, 0, 0, 0);
+        }
+        Vec3 pos{ag->npos[0], ag->npos[1], ag->npos[2]};
+        // Within the stopping distance the agent stops until the destination moves on.
+        if (a->requested_ && !a->arrived_ && a->stoppingDistance_ > 0 &&
+            a->remainingDistance() <= a->stoppingDistance_) {
+            m.crowd->resetMoveTarget(a->index_);
+            a->arrived_ = true;
+        }
+        // Stand on the floor itself, not on the mesh a little above it.
+        if (physics) {
+            RaycastHit hit;
+            float up = settings_.agentClimb + 0.1f;
+            if (physics->raycastStatic(pos + Vec3{0, up, 0}, Vec3::down(), up * 2.f + 0.2f, hit, &a->gameObject()))
+                pos.y = hit.point.y;
+        }
+        Transform& t = a->transform();
+        t.setPosition(pos);
+        a->written_ = t.position();
+        Vec3 v{ag->vel[0], 0, ag->vel[2]};
+        if (a->updateRotation_ && v.sqrLength() > 0.01f) {
+            Quat cur = t.rotation();
+            Quat target = Quat::lookRotation(v.normalized());
+            float angle = Quat::angle(cur, target);
+            float stepDeg = a->angularSpeed_ * dt;
+            t.setRotation(angle <= stepDeg || angle < 1e-3f ? target : Quat::slerp(cur, target, stepDeg / angle));
+        }
+    }
+}
 
 } // namespace engine

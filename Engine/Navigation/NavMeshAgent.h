@@ -47,6 +47,8 @@ public:
     bool isOnNavMesh() const;
     // Places the agent (and its object) at `p` on the mesh.
     bool warp(Vec3 p);
+    // How many path searches it has asked the crowd for (tests).
+    int pathRequestCount() const { return pathRequests_; }
 
 protected:
     void onActivated() override;
@@ -56,6 +58,8 @@ protected:
 private:
     friend class NavMesh;
     friend struct NavMesh::Impl;
+    void leave();
+    bool holding() const { return speed_ <= 0.f || stopped_; }
     float speed_ = 3.5f;
     float acceleration_ = 8.f;
     float angularSpeed_ = 120.f;
@@ -67,9 +71,16 @@ private:
     bool hasDestination_ = false;
     bool active_ = false;
     Vec3 destination_{};
-    int index_ = -1;        // crowd agent index, -1 when not in the crowd
+    int index_ = -1; // crowd agent index, -1 when not in the crowd
     bool paramsDirty_ = false;
-    bool targetDirty_ = false;
+    bool requested_ = false;       // the crowd has a target for it
+    bool arrived_ = false;         // stopped within the stopping distance of that target
+    unsigned long long targetRef_ = 0;
+    Vec3 targetPoint_{};           // the requested target, on the mesh
+    Vec3 held_{};                  // where speed 0 holds it
+    bool wasHolding_ = false;
+    int pathRequests_ = 0;
+    Vec3 written_{};               // the position last given to the object
     NavMesh* mesh_ = nullptr;
 };
 

@@ -596,9 +596,13 @@ struct QueryFilter {
     int mask = ~0;
     bool hitTriggers = true;
     bool staticOnly = false;
+    const GameObject* ignore = nullptr;
 
     bool accepts(const ColliderSlot& s) const {
         if (!layerIn(*s.collider, mask)) return false;
+        if (ignore)
+            for (const GameObject* o = &s.collider->gameObject(); o; o = o->parent())
+                if (o == ignore) return false;
         if (isTriggerSlot(s) && !hitTriggers) return false;
         if (staticOnly && !isStaticSolid(s)) return false;
         return true;
@@ -754,12 +758,13 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, fl
     return out;
 }
 
-bool PhysicsWorld::raycastStatic(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit) {
+bool PhysicsWorld::raycastStatic(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                                 const GameObject* ignore) {
     Vec3 dir;
     float length;
     if (!prepareRay(origin, direction, maxDistance, dir, length)) return false;
     impl_->syncIfStale();
-    QueryFilter f{~0, false, true};
+    QueryFilter f{~0, false, true, ignore};
     btVector3 a = bt(origin), b = bt(origin + dir * length);
     RayHits cb(*impl_, f, a, b, false);
     impl_->dynamics->rayTest(a, b, cb);

@@ -33,6 +33,7 @@ namespace engine {
 
 class Collider;
 class CharacterController;
+class GameObject;
 class Rigidbody;
 
 class PhysicsWorld : public Service {
@@ -58,8 +59,10 @@ public:
     std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
                                        QueryTriggerInteraction triggers);
     std::vector<Collider*> overlapSphere(Vec3 centre, float radius, int layerMask, QueryTriggerInteraction triggers);
-    // Nearest hit among static solid colliders only (the navigation mesh's source): agents stand on it.
-    bool raycastStatic(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit);
+    // Nearest hit among static solid colliders only (the navigation mesh's source), leaving out
+    // those on `ignore` and below it: agents stand on it.
+    bool raycastStatic(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                       const GameObject* ignore = nullptr);
 
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
     void setQueriesHitTriggers(bool on) { queriesHitTriggers_ = on; }

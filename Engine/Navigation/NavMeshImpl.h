@@ -1,0 +1,125 @@
+#pragma once
+// Private to Engine/Navigation: the Detour side of the navigation service.
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavMeshAgent.h"
+
+namespace engine {
+
+namespace nav_detail {
+constexpr unsigned short kWalkFlag = 1;
+// Half extents of the box in which an agent or a destination looks for the mesh.
+constexpr float kPlaceExtents[3] = {3.f, 4.f, 3.f};
+// A destination that moved less than this, and stayed in its polygon, keeps the current path.
+constexpr float kRetargetDistance = 0.2f;
+
+} // namespace nav_detail
+
+struct NavMesh::Impl {
+    rcContext ctx{false};
+    dtNavMesh* mesh = nullptr;
+    dtNavMeshQuery* query = nullptr;
+    dtCrowd* crowd = nullptr;
+    std::vector<NavMeshAgent*> agents; // active agents, in the order they came
+    bool attempted = false;            // a build was tried for this scene
+    int polys = 0;
+    float extents[3] = {nav_detail::kPlaceExtents[0], nav_detail::kPlaceExtents[1], nav_detail::kPlaceExtents[2]};
+
+    ~Impl() { clear(); }
+
+    void clear() {
+        for (NavMeshAgent* a : agents) a->index_ = -1;
+        if (crowd) dtFreeCrowd(crowd);
+        if (query) dtFreeNavMeshQuery(query);
+        if (mesh) dtFreeNavMesh(mesh);
+        crowd = nullptr;
+        query = nullptr;
+        mesh = nullptr;
+        polys = 0;
+    }
+
+    bool nearest(Vec3 p, unsigned long long& ref, Vec3& out) const {
+        if (!query) return false;
+        float pt[3] = {p.x, p.y, p.z}, near[3];
+        dtQueryFilter filter;
+        filter.setIncludeFlags(nav_detail::kWalkFlag);
+        dtPolyRef r = 0;
+        if (dtStatusFailed(query->findNearestPoly(pt, extents, &filter, &r, near)) || !r) return false;
+        ref = r;
+        out = {near[0], near[1], near[2]};
+        return true;
+    }
+
+    dtCrowdAgentParams paramsOf(const NavMeshAgent& a) const {
+        dtCrowdAgentParams p{};
+        p.radius = a.radius_;
+        p.height = a.height_;
+        p.maxAcceleration = a.acceleration_;
+        p.maxSpeed = std::max(a.speed_, 0.f);
+        p.collisionQueryRange = a.radius_ * 12.f;
+        p.pathOptimizationRange = a.radius_ * 30.f;
+        p.separationWeight = 2.f;
+        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+        p.obstacleAvoidanceType = 0;
+        p.queryFilterType = 0;
+        p.userData = const_cast<NavMeshAgent*>(&a);
+        return p;
+    }
+
+    // Puts an agent into the crowd at its object's position; off the mesh it waits outside.
+    bool place(NavMeshAgent& a) {
+        if (!crowd) return false;
+        unsigned long long ref;
+        Vec3 p;
+        if (!nearest(a.transform().position(), ref, p)) return false;
+        dtCrowdAgentParams params = paramsOf(a);
+        float pos[3] = {p.x, p.y, p.z};
+        a.index_ = crowd->addAgent(pos, &params);
+        if (a.index_ < 0) return false;
+        a.paramsDirty_ = false;
+        a.requested_ = false;
+        a.held_ = p;
+        a.wasHolding_ = a.holding();
+        a.written_ = a.transform().position();
+        return true;
+    }
+
+    void unplace(NavMeshAgent& a) {
+        if (crowd && a.index_ >= 0) crowd->removeAgent(a.index_);
+        a.index_ = -1;
+        a.requested_ = false;
+    }
+
+    void retarget(NavMeshAgent& a) {
+        if (!a.hasDestination_ || a.stopped_) {
+            if (a.requested_) crowd->resetMoveTarget(a.index_);
+            a.requested_ = false;
+            return;
+        }
+        unsigned long long ref;
+        Vec3 p;
+        if (!nearest(a.destination_, ref, p)) return;
+        bool moved = !a.requested_ || ref != a.targetRef_ || Vec3::distance(p, a.targetPoint_) > nav_detail::kRetargetDistance;
+        if (!moved) return;
+        float pos[3] = {p.x, p.y, p.z};
+        if (crowd->requestMoveTarget(a.index_, static_cast<dtPolyRef>(ref), pos)) {
+            a.requested_ = true;
+            a.arrived_ = false;
+            ++a.pathRequests_;
+            a.targetRef_ = ref;
+            a.targetPoint_ = p;
+        }
+    }
+};
+
+} // namespace engine
