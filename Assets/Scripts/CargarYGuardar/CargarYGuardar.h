@@ -96,10 +96,8 @@ public:
     // Sets the game-wide values from the file, or to the no-file values when there is none.
     void Cargar();
 
-    // The file every save goes to; empty until a save component has been created.
-    static const std::filesystem::path& RutaArchivo() { return rutaArchivoJson; }
-
 private:
-    // The scrambler is ArchivoDatos::Encriptar, shared with the conversion of older files.
+    // The file every save goes to, set by each save component at its creation; the scrambler is
+    // ArchivoDatos::Encriptar, shared with the conversion of older files.
     static inline std::filesystem::path rutaArchivoJson;
 };
