@@ -360,9 +360,9 @@ void World::runRoutine(std::size_t i) {
     RoutineSlot& slot = routines_[i]; // the vector may have grown during the step
     slot.running = false;
     if (slot.cancelled || h.done() || h.promise().finished) {
-        h.destroy();
         slot = RoutineSlot{};
         routineHoles_ = true;
+        h.destroy(); // may run destructors that start routines and so move the slots: free it first
     }
 }
 
@@ -377,11 +377,14 @@ void World::stopRoutine(Behaviour& owner, RoutineId id) {
             routineHoles_ = true;
             h.destroy(); // may run destructors that touch routines_: the slot is already free
         }
+        return; // ids are unique, and destroying the frame may have moved the slots
     }
 }
 
 void World::stopAllRoutines(Behaviour& owner) {
-    for (std::size_t i = 0; i < routines_.size(); ++i) {
+    // Only the routines running now: one that a clean-up starts while they end is a new one.
+    const std::size_t n = routines_.size();
+    for (std::size_t i = 0; i < n; ++i) {
         RoutineSlot& slot = routines_[i];
         if (slot.owner != &owner || !slot.handle) continue;
         if (slot.running) {

@@ -311,5 +311,62 @@ TEST_F(RoutineTest, DestroyingTheWorldEndsRunningRoutines) {
     EXPECT_EQ(drain(), (Seq{"O.disable", "w gone", "O.destroy"}));
 }
 
+// Its guard starts a follow-up routine on the owner when the frame goes, however it goes.
+struct FollowUp {
+    Probe* owner;
+    ~FollowUp() {
+        if (owner->gameObject().activeInHierarchy()) owner->startRoutine(inner("follow-up"));
+    }
+};
+
+Routine withFollowUp(Probe& owner, bool stopsAllItself) {
+    FollowUp followUp{&owner};
+    co_await NextFrame{};
+    co_await NextFrame{};
+    if (stopsAllItself) owner.stopAllRoutines();
+    co_await NextFrame{};
+}
+
+TEST(RoutineClearUp, MayStartARoutineWhileItsOwnIsEnding) {
+    struct Case {
+        const char* name;
+        std::function<void(World&, Probe&, engine::RoutineId)> end;
+    } cases[] = {
+        {"stopped by id", [](World&, Probe& p, engine::RoutineId id) { p.stopRoutine(id); }},
+        {"stop-all from outside", [](World&, Probe& p, engine::RoutineId) { p.stopAllRoutines(); }},
+        {"stop-all from inside", [](World& w, Probe&, engine::RoutineId) { w.stepFrame(); }},
+        {"run to its end", [](World& w, Probe&, engine::RoutineId) { w.stepFrames(2); }},
+    };
+    for (const Case& c : cases) {
+        // A fresh world each time, so that one of these counts makes the follow-up grow the list.
+        for (int running = 0; running <= 17; ++running) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(running) + " running");
+            World world;
+            world.registerScene("S", 0, [](World& w) {
+                w.createObject("A").addComponent<Probe>("A").mute = {"fixed", "update", "late"};
+                w.createObject("B").addComponent<Probe>("B").mute = {"fixed", "update", "late"};
+            });
+            world.loadScene("S");
+            world.stepFrame();
+            Probe& a = *world.find("A")->getComponent<Probe>();
+            Probe& b = *world.find("B")->getComponent<Probe>();
+            // Half of them before and half after, so that the ending one stands amid the others.
+            for (int i = 0; i < running / 2; ++i)
+                b.startRoutine(everyFrame("filler"));
+            engine::RoutineId id =
+                a.startRoutine(withFollowUp(a, std::string(c.name) == "stop-all from inside"));
+            for (int i = running / 2; i < running; ++i)
+                b.startRoutine(everyFrame("filler"));
+            world.stepFrame();
+            trace().clear();
+            c.end(world, a, id);
+            EXPECT_EQ(std::count(trace().begin(), trace().end(), "follow-up 1"), 1);
+            EXPECT_EQ(a.runningRoutineCount(), 1);
+            world.stepFrame();
+            EXPECT_EQ(std::count(trace().begin(), trace().end(), "follow-up 2"), 1);
+        }
+    }
+}
+
 } // namespace
 } // namespace coretest
