@@ -12,7 +12,9 @@ namespace engine {
 namespace {
 World* g_current = nullptr;
 constexpr double kClockEpsilon = 1e-6;
-constexpr int kMaxPhysicsStepsPerFrame = 10;
+// A frame counts at most 1/3 s of game time at normal speed: all of its 16.7 steps run. Only a
+// faster game-time speed makes a backlog, and that is dropped.
+constexpr int kMaxPhysicsStepsPerFrame = 17;
 
 // Destroyed, or below an object that is: either way it goes at the end of the frame.
 bool goingAway(const GameObject& o) {

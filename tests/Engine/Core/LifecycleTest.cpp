@@ -33,6 +33,67 @@ TEST_F(CoreTest, SceneLoadRunsEveryCreationBeforeAnyStartWithTheLoadedNotificati
                    "A.late",        "B.late",        "C.late"}));
 }
 
+// What one behaviour does to another, or to the scene, while the scene is loading.
+TEST_F(CoreTest, CallbacksThatChangeTheSceneWhileItLoads) {
+    struct Case {
+        const char* name;
+        const char* when; // A's callback that acts
+        std::function<void(World&)> act;
+        Seq loadFrame, nextFrame;
+    };
+    engine::Template spawn{"S", [&](GameObject& root) { probe(root, "S").mute = kFrameSteps; }};
+    const Case cases[] = {
+        {"B deactivated before its creation",
+         "awake",
+         [](World& w) { w.find("B")->setActive(false); },
+         {"A.awake", "A.enable", "A.loaded Test", "A.start"},
+         {}},
+        {"B deactivated before its start",
+         "start",
+         [](World& w) { w.find("B")->setActive(false); },
+         {"A.awake", "A.enable", "B.awake", "B.enable", "A.loaded Test", "B.loaded Test", "A.start",
+          "B.disable"},
+         {}},
+        {"B destroyed before its creation: it never comes to life",
+         "awake",
+         [](World& w) { engine::destroy(*w.find("B")); },
+         {"A.awake", "A.enable", "A.loaded Test", "A.start"},
+         {}},
+        {"S instantiated in A's creation",
+         "awake",
+         [&](World& w) { w.instantiate(spawn, {}, {}); },
+         {"A.awake", "S.awake", "S.enable", "A.enable", "B.awake", "B.enable", "A.loaded Test",
+          "B.loaded Test", "S.loaded Test", "S.start", "A.start", "B.start"},
+         {}},
+        {"the scene loaded again from A's creation",
+         "awake",
+         [](World& w) { w.loadScene("Test"); },
+         {"A.awake", "A.enable", "B.awake", "B.enable", "A.loaded Test", "B.loaded Test", "A.start",
+          "B.start"},
+         {"A.disable", "A.destroy", "B.disable", "B.destroy", "A.awake", "A.enable", "B.awake", "B.enable",
+          "A.loaded Test", "B.loaded Test", "A.start", "B.start"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool acted = false;
+        load([&](World& w) {
+            Probe& a = probe(w.createObject("A"), "A");
+            a.mute = kFrameSteps;
+            a.then[c.when] = [&](Probe&) {
+                if (!std::exchange(acted, true)) c.act(world);
+            };
+            probe(w.createObject("B"), "B").mute = kFrameSteps;
+        });
+        EXPECT_EQ(drain(), c.loadFrame);
+        stepFrame();
+        EXPECT_EQ(drain(), c.nextFrame);
+        for (const auto& o : world.objects())
+            if (auto* p = o->getComponent<Probe>()) p->then.clear();
+        load([](World&) {});
+        drain();
+    }
+}
+
 TEST_F(CoreTest, InactiveObjectIsCreatedAndStartedAtItsFirstActivationAndEnabledAtEvery) {
     load([&](World& w) {
         GameObject& p = w.createObject("P");
