@@ -23,6 +23,7 @@ int runHeadless(const Options& o) {
         std::cerr << "bodyguard: no scene named " << o.scene << "\n";
         return 2;
     }
+    applyScreenOptions(o, o.screenWidth, o.screenHeight);
     world.loadScene(o.scene);
     float frameTime = 1.f / static_cast<float>(o.fps);
     Harness harness(world, frameTime, std::cout);

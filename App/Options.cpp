@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "Engine/UI/Screen.h"
+
 namespace app {
 namespace {
 
@@ -53,6 +55,12 @@ const char* usageText() {
            "  --screen WxH           screen size in pixels (default 1280x720)\n"
            "  --safe-area X,Y,W,H    the screen's safe area in pixels (default: the whole screen)\n"
            "  --help                 this text\n";
+}
+
+void applyScreenOptions(const Options& o, int width, int height) {
+    engine::Screen::setSize(width, height);
+    if (o.safeArea) engine::Screen::setSafeArea(*o.safeArea);
+    else engine::Screen::clearSafeArea();
 }
 
 std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {

@@ -25,5 +25,8 @@ struct Options {
 // Parses argv; returns an error message for unknown options, missing values and bad numbers.
 std::optional<std::string> parseOptions(int argc, char** argv, Options& out);
 const char* usageText();
+// Lays the current world's screen out at `width` by `height` pixels with the safe area of the
+// options (the whole screen when none was given).
+void applyScreenOptions(const Options& o, int width, int height);
 
 } // namespace app

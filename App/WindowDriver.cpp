@@ -13,6 +13,7 @@
 #include "App/WindowUi.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
+#include "Engine/Platform/Browser.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Renderer.h"
@@ -125,6 +126,8 @@ int runWindow(const Options& o, const WindowRunLimits& limits) {
     ImGui_ImplOpenGL3_Init("#version 330");
 
     int status = 0;
+    // A person is at the screen: links open in their browser.
+    engine::Browser::setHeadless(false);
     {
         std::filesystem::path data = o.dataDir.empty() ? engine::files::defaultDataDir() : std::filesystem::path(o.dataDir);
         engine::World world(engine::WorldOptions{data, o.seed});
@@ -175,6 +178,7 @@ int runWindow(const Options& o, const WindowRunLimits& limits) {
             presenter.gl = nullptr;
         }
     }
+    engine::Browser::setHeadless(true);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();

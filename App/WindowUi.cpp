@@ -83,8 +83,7 @@ WindowUi::WindowUi(engine::World& world, SDL_Window* window) : world_(world), wi
 void WindowUi::applyScreen(const Options& o) {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
-    engine::Screen::setSize(w > 0 ? w : o.screenWidth, h > 0 ? h : o.screenHeight);
-    if (o.safeArea) engine::Screen::setSafeArea(*o.safeArea);
+    applyScreenOptions(o, w > 0 ? w : o.screenWidth, h > 0 ? h : o.screenHeight);
 }
 
 engine::Vec2 WindowUi::toScreen(float x, float y) const {

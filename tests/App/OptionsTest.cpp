@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "App/Options.h"
+#include "Engine/Core/World.h"
+#include "Engine/UI/Screen.h"
 
 namespace {
 
@@ -40,6 +42,19 @@ TEST(Options, RejectsBadInput) {
         app::Options o;
         EXPECT_TRUE(parse(words, o)) << words[0];
     }
+}
+
+TEST(Options, ScreenAndSafeAreaReachTheScreen) {
+    engine::World world;
+    app::Options o;
+    ASSERT_FALSE(parse({"--screen", "800x600", "--safe-area", "0,10,800,580"}, o));
+    app::applyScreenOptions(o, o.screenWidth, o.screenHeight);
+    EXPECT_EQ(engine::Screen::width(), 800);
+    EXPECT_EQ(engine::Screen::height(), 600);
+    EXPECT_EQ(engine::Screen::safeArea(), engine::Rect(0, 10, 800, 580));
+    o.safeArea.reset();
+    app::applyScreenOptions(o, 640, 480);
+    EXPECT_EQ(engine::Screen::safeArea(), engine::Rect(0, 0, 640, 480));
 }
 
 } // namespace
