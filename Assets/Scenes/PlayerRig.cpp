@@ -723,6 +723,12 @@ PlayerRig buildPlayerRig(engine::World& world, GameObject& canvas, Vec3 position
     r.sniperRifle = &firearm(world, managerObject, kSniperRifle, r);
     r.meleeHands = &melee(world, managerObject, "ManosMelee", meleeController(), r);
 
+    // Only the pistol is out when the level begins: the other weapons start at their first
+    // showing, after the weapon shop has written its values into them.
+    for (GameObject* hidden : {&grenadeArms, &r.quickMeleeHands->gameObject(), &r.assaultRifle->gameObject(),
+                               &r.sniperRifle->gameObject(), &r.meleeHands->gameObject()})
+        hidden->setActive(false);
+
     manager.weapons = {&r.pistol->gameObject(), &r.assaultRifle->gameObject(), &r.sniperRifle->gameObject(),
                        &r.meleeHands->gameObject()};
     manager.grenade = r.heldGrenade;
