@@ -347,6 +347,68 @@ TEST_F(CoreTest, FrameStepsGoOnlyToActiveEnabledStartedBehaviours) {
     EXPECT_EQ(drain(), (Seq{"A.update", "C.update"}));
 }
 
+TEST_F(CoreTest, ReparentingActivatesAndDeactivatesAsTheNewPlaceSays) {
+    load([&](World& w) {
+        GameObject& off = w.createObject("Off");
+        off.setActive(false);
+        probe(w.createObject("Sleeper", &off), "Sleeper").mute = kFrameSteps;
+        probe(w.createObject("Mover"), "Mover").mute = kFrameSteps;
+    });
+    drain();
+    GameObject& mover = *GameObject::find("Mover");
+    probeOf("Mover").startRoutine(everyFrame("m"));
+    engine::Transform& off = world.findIncludingInactive("Off")->transform();
+
+    mover.transform().setParent(&off);
+    EXPECT_FALSE(mover.activeInHierarchy());
+    EXPECT_EQ(drain(), (Seq{"m 1", "Mover.disable", "m gone"}));
+    mover.transform().setParent(nullptr);
+    EXPECT_EQ(drain(), (Seq{"Mover.enable"}));
+
+    world.findIncludingInactive("Sleeper")->transform().setParent(nullptr);
+    EXPECT_EQ(drain(), (Seq{"Sleeper.awake", "Sleeper.enable"}));
+    stepFrame();
+    EXPECT_EQ(drain(), (Seq{"Sleeper.start"}));
+}
+
+// What engine-side components (colliders, agents, renderers) hear of their object's life.
+class Watcher : public engine::Component {
+public:
+    explicit Watcher(std::string label) : label_(std::move(label)) {}
+
+protected:
+    void onActivated() override { trace().push_back(label_ + " activated"); }
+    void onDeactivated() override { trace().push_back(label_ + " deactivated"); }
+    void onRemoved() override { trace().push_back(label_ + " removed"); }
+
+private:
+    std::string label_;
+};
+
+TEST_F(CoreTest, EngineComponentsHearActivationDeactivationAndRemoval) {
+    load([](World& w) {
+        w.createObject("On").addComponent<Watcher>("on");
+        GameObject& off = w.createObject("Off");
+        off.addComponent<Watcher>("off");
+        off.setActive(false);
+    });
+    EXPECT_EQ(drain(), (Seq{"on activated"}));
+    GameObject& on = *GameObject::find("On");
+    on.setActive(false);
+    on.setActive(true);
+    on.setActive(true);
+    EXPECT_EQ(drain(), (Seq{"on deactivated", "on activated"}));
+    on.addComponent<Watcher>("late"); // added to a live, active object: at once
+    EXPECT_EQ(drain(), (Seq{"late activated"}));
+
+    engine::destroy(on);
+    engine::destroy(*world.findIncludingInactive("Off"));
+    EXPECT_EQ(drain(), Seq{});
+    stepFrame();
+    EXPECT_EQ(drain(),
+              (Seq{"on deactivated", "late deactivated", "on removed", "late removed", "off removed"}));
+}
+
 struct Idle : engine::Behaviour {};
 struct Updates : engine::Behaviour {
     void update() override {}
