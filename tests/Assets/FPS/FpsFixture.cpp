@@ -33,14 +33,14 @@ FpsTest::~FpsTest() {
     std::filesystem::remove_all(dataDir, ec);
 }
 
-void FpsTest::buildLevel() {
+void FpsTest::buildLevel(bool bringToLife) {
     canvasObject = &world->createObject("Canvas");
     canvasObject->addComponent<engine::Canvas>();
     canvasObject->addComponent<engine::RectTransform>();
     canvas = &canvasObject->addComponent<CanvasScript>();
     rig = buildPlayerRig(*world, *canvasObject, {0, 0.02f, 0});
     box("Suelo", {0, -0.5f, 0}, {200, 1, 200});
-    world->stepFrame(dt);
+    if (bringToLife) world->stepFrame(dt);
 }
 
 engine::GameObject& FpsTest::box(const char* name, engine::Vec3 at, engine::Vec3 size, const char* tag) {

@@ -20,8 +20,9 @@ protected:
     FpsTest();
     ~FpsTest() override;
 
-    // Builds the canvas, the rig and the floor, and runs the frame that brings them to life.
-    void buildLevel();
+    // Builds the canvas, the rig and the floor, and (unless told not to, so a test can change
+    // scene values first) runs the frame that brings them to life.
+    void buildLevel(bool bringToLife = true);
     void frames(int n) { world->stepFrames(n, dt); }
     void frame(float seconds) { world->stepFrame(seconds); }
     void seconds(float s) { world->stepSeconds(s, dt); }
