@@ -2,12 +2,15 @@
 // for whoever stands in the arena, and the breakable props going off one after another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Canvas/CanvasScript.h"
 #include "CargarYGuardar/MigradorDeDatos.h"
+#include "Engine/Audio/AudioService.h"
 #include "Engine/Core/World.h"
+#include "Engine/Input/InputActions.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
@@ -152,6 +155,30 @@ INSTANTIATE_TEST_SUITE_P(Niveles, EveryLevel, ::testing::Range(1, 7),
                          [](const ::testing::TestParamInfo<int>& p) {
                              return "Nivel" + std::to_string(p.param);
                          });
+
+TEST_F(LevelTest, TheFloorGivesTheLandingSoundEachTimeThePlayerComesDownOnItAndStopsNoShot) {
+    load(1);
+    auto landings = [&] {
+        const auto& h = world().service<engine::AudioService>().history();
+        return std::count_if(h.begin(), h.end(), [](const auto& p) { return p.clip == "Aterrizaje"; });
+    };
+    stepSeconds(1);
+    const auto before = landings();
+    auto& input = world().service<engine::InputActions>();
+    for (int jump = 0; jump < 2; ++jump) {
+        input.press(engine::InputAction::Jump);
+        input.release(engine::InputAction::Jump);
+        stepSeconds(1.5f);
+    }
+    EXPECT_EQ(landings(), before + 2);
+
+    // Straight down from the eye, a shot's ray meets the floor itself, not its landing volume.
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::raycast(get("mainCamera").transform().position(), Vec3::down(), hit, 5.f,
+                                         rig::shotMask()));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Suelo");
+    EXPECT_NEAR(hit.point.y, 0.f, 0.01f);
+}
 
 TEST_F(LevelTest, AGrenadeByTheFirstBarrelOfTheAisleSetsOffTheWholeRowOneAfterAnother) {
     load(1);
