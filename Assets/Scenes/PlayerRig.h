@@ -5,12 +5,19 @@
 // strike and the grenade throw, their animation state machines, and the HUD controls the player
 // and the weapons read, bound to the canvas.
 //
-// A level builds its canvas object (named "Canvas", with CanvasScript) first, then calls
+// A level builds its canvas object first (named "Canvas", with engine::Canvas, a RectTransform
+// and CanvasScript), then calls
 //     PlayerRig rig = buildPlayerRig(world, canvas, startPosition);
-// and sets its own start pose through a PosicionesJugadorScript on rig.player, if it wants one.
-// The rig binds the move, jump, sprint and melee actions, and writes BotonRecargar, PanelArmas,
-// sliderPausa, sliderOpciones, SliderValue and FPSController on the canvas. Everything else of the
-// canvas (dialogues, labels, the menu and restart controls in the pause panel) is the level's.
+// and, if it wants a start pose of its own, adds a PosicionesJugadorScript with Jugador =
+// rig.player. The rig:
+// - binds the move, jump, sprint and melee actions (FPSController, CameraShake, WeaponManager);
+// - writes BotonRecargar, PanelArmas, sliderPausa, sliderOpciones, SliderValue and FPSController
+//   on the canvas, and gives the canvas a reference resolution of 1920 x 1080 when it has none;
+// - leaves only the pistol out: the other weapons and both sets of arms start hidden, so they
+//   start at their first showing, after the weapon shop's start.
+// Everything else of the canvas (dialogues, labels, the menu and restart controls, which a level
+// may add to rig.pausePanel) is the level's. Trigger volumes that shots and strikes must pass
+// through (talk zones, landing pads) belong on "Ignore Raycast", which no weapon's mask holds.
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Template.h"
 
@@ -32,8 +39,7 @@ class WeaponMelee;
 class WeaponRanged;
 
 // Layers the rig names: the weapons are drawn by the weapon camera alone, and the player's own
-// body and weapons are never hit by its shots. Trigger volumes that shots must pass through
-// belong on "Ignore Raycast" (layer 2), which no weapon's mask holds.
+// body, weapons and grenades are never hit by its shots.
 namespace rig {
 inline constexpr int kWeaponLayer = 8;
 inline constexpr int kPlayerLayer = 9;

@@ -40,6 +40,12 @@ void FPSController::start() {
     audioSource_ = gameObject().getComponent<engine::AudioSource>();
     anim = fps::firstActiveEnabled<engine::Animator>(gameObject());
     speed = walkSpeed;
+    if (!joystickMove)
+        engine::Log::error("FPSController on " + gameObject().name() +
+                           ": no joystick set; only the move action walks");
+    if (!touchFieldCam && !touchFieldFire)
+        engine::Log::error("FPSController on " + gameObject().name() +
+                           ": no look area set; no looking by touch");
 }
 
 void FPSController::update() {
