@@ -11,6 +11,7 @@
 #include "Engine/Audio/AudioService.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/InputActions.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
@@ -121,6 +122,17 @@ TEST_P(EveryLevel, LeavesRoomWhereThePlayerTheClientAndTheEnemiesStand) {
     for (int i = 1; GameObject* p = find("PuntoDeSpawn" + std::to_string(i)); ++i)
         spots.emplace_back(p->name(), p->transform().position());
     ASSERT_GE(spots.size(), 4u + 1u + 3u);
+
+    // The enemies walk from every spawn point to the client over the navigation mesh.
+    const Vec3 client = get("Clientes").transform().position();
+    // Nothing walks yet in these levels, so the mesh is built here as the first agent would.
+    auto& nav = world().service<engine::NavMesh>();
+    ASSERT_TRUE(nav.isBuilt() || nav.build());
+    for (int i = 1; GameObject* p = find("PuntoDeSpawn" + std::to_string(i)); ++i) {
+        const auto path = nav.calculatePath(p->transform().position(), client);
+        ASSERT_FALSE(path.empty()) << p->name();
+        EXPECT_LT(Vec3::distance(path.back(), client), 0.5f) << p->name();
+    }
 
     for (const auto& [what, at] : spots) {
         // A standing body's room: nothing solid but the player itself within reach of its middle.
