@@ -559,7 +559,7 @@ void World::switchScene() {
     std::vector<Ref<GameObject>> roots(queue.begin(), queue.end());
     for (auto& r : roots)
         if (GameObject* o = r.get()) removeObject(*o);
-    destroyQueue_.clear();
+    // What the removal callbacks destroyed outside the old scene stays queued for the frame's end.
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removed_; });
     std::erase_if(delayed_, [](const DelayedDestroy& d) { return !d.object; });
 

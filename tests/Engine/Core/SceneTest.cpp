@@ -90,5 +90,17 @@ TEST_F(SceneTest, KeptObjectsSurviveALoadAndHearItsNotification) {
     EXPECT_EQ(world.findAllWithTag("Untagged").size(), 5u);        // two keepers, two children, Old
 }
 
+TEST_F(SceneTest, WhatTheOldScenesRemovalDestroysGoesTooAtTheEndOfTheFrame) {
+    Ref<GameObject> keeper(GameObject::find("Keeper"));
+    probeOf("Old").then["destroy"] = [&](Probe&) { engine::destroy(*keeper); };
+    world.loadScene("Two");
+    stepFrame();
+    EXPECT_EQ(drain(),
+              (Seq{"O.disable", "O.destroy", "N.awake", "N.enable", "K.loaded Two", "KC.loaded Two",
+                   "N.loaded Two", "N.start", "K.disable", "KC.disable", "K.destroy", "KC.destroy"}));
+    EXPECT_FALSE(keeper);
+    EXPECT_EQ(world.objects().size(), 1u);
+}
+
 } // namespace
 } // namespace coretest
