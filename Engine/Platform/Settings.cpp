@@ -1,5 +1,8 @@
 #include "Engine/Platform/Settings.h"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
@@ -7,6 +10,25 @@
 #include "Engine/Platform/Files.h"
 
 namespace engine {
+
+namespace {
+// JSON has no NaN or infinities (they would be written as null and damage the file): those go
+// as text.
+nlohmann::json writeFloat(float f) {
+    if (std::isnan(f)) return "nan";
+    if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
+    return f;
+}
+float readFloat(const nlohmann::json& v) {
+    if (v.is_string()) {
+        const auto& s = v.get_ref<const std::string&>();
+        if (s == "nan") return std::numeric_limits<float>::quiet_NaN();
+        if (s == "inf") return std::numeric_limits<float>::infinity();
+        if (s == "-inf") return -std::numeric_limits<float>::infinity();
+    }
+    return v.get<float>();
+}
+} // namespace
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
@@ -23,7 +45,7 @@ void Settings::load() {
         for (auto& [key, v] : j.items()) {
             if (!v.is_object() || v.size() != 1) throw std::runtime_error("bad entry " + key);
             if (v.contains("int")) loaded[key] = v["int"].get<int>();
-            else if (v.contains("float")) loaded[key] = v["float"].get<float>();
+            else if (v.contains("float")) loaded[key] = readFloat(v["float"]);
             else if (v.contains("string")) loaded[key] = v["string"].get<std::string>();
             else throw std::runtime_error("bad entry " + key);
         }
@@ -40,10 +62,11 @@ bool Settings::save() {
     nlohmann::json j = nlohmann::json::object();
     for (const auto& [key, v] : values_) {
         if (auto i = std::get_if<int>(&v)) j[key] = {{"int", *i}};
-        else if (auto f = std::get_if<float>(&v)) j[key] = {{"float", *f}};
+        else if (auto f = std::get_if<float>(&v)) j[key] = {{"float", writeFloat(*f)}};
         else j[key] = {{"string", std::get<std::string>(v)}};
     }
-    return files::replaceAtomically(file_, j.dump());
+    // JSON holds only UTF-8: bytes that are not are written as U+FFFD rather than thrown over.
+    return files::replaceAtomically(file_, j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 int Settings::getInt(std::string_view key, int fallback) const {

@@ -1,8 +1,10 @@
 // The key-value settings store: defaults, saving and loading, and what a damaged file does.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "../Core/CoreFixture.h"
 #include "Engine/Core/Log.h"
@@ -66,6 +68,37 @@ TEST_F(SettingsTest, SaveWritesAtOnceAndAReloadReadsTheSame) {
     EXPECT_EQ(s.getString("Nombre"), "Ana \"la\" Ñandú\n");
     EXPECT_TRUE(s.hasKey("Vacio"));
     EXPECT_FALSE(s.hasKey("Borrado"));
+    EXPECT_EQ(errors(), std::vector<std::string>{});
+}
+
+TEST_F(SettingsTest, TextThatIsNotUtf8IsSavedAsWellAsItCanBe) {
+    {
+        Settings s(file);
+        s.setString("Nombre", "Pe\xf1"
+                              "a\xff");
+        s.setInt("Monedas", 9);
+        EXPECT_TRUE(s.save()); // the file format is JSON, which holds only UTF-8
+    }
+    Settings s(file);
+    EXPECT_EQ(s.getInt("Monedas"), 9);
+    EXPECT_EQ(s.getString("Nombre").substr(0, 2), "Pe");
+    EXPECT_EQ(errors(), std::vector<std::string>{});
+}
+
+TEST_F(SettingsTest, FloatsThatAreNotNumbersSurviveASave) {
+    {
+        Settings s(file);
+        s.setFloat("Nan", std::numeric_limits<float>::quiet_NaN());
+        s.setFloat("Inf", std::numeric_limits<float>::infinity());
+        s.setFloat("MinusInf", -std::numeric_limits<float>::infinity());
+        s.setInt("Monedas", 9);
+        EXPECT_TRUE(s.save());
+    }
+    Settings s(file); // one odd value must not cost the whole store
+    EXPECT_EQ(s.getInt("Monedas"), 9);
+    EXPECT_TRUE(std::isnan(s.getFloat("Nan")));
+    EXPECT_EQ(s.getFloat("Inf"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(s.getFloat("MinusInf"), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(errors(), std::vector<std::string>{});
 }
 
