@@ -20,6 +20,10 @@ namespace engine {
 
 namespace {
 
+constexpr float kFloorProbeSpacing2 = 0.25f * 0.25f;
+
+float horizontalDistanceSq(Vec3 a, Vec3 b) { return (a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z); }
+
 struct NavGeometry {
     std::vector<float> verts;
     std::vector<int> tris;
@@ -220,7 +224,7 @@ bool NavMesh::build() {
     oa.velBias = 0.5f;
     oa.adaptiveDivs = 5;
     oa.adaptiveRings = 2;
-    oa.adaptiveDepth = 2;
+    oa.adaptiveDepth = 1;
     m.crowd->setObstacleAvoidanceParams(0, &oa);
     m.crowd->getEditableFilter(0)->setIncludeFlags(nav_detail::kWalkFlag);
     m.crowd->getEditableFilter(0)->setExcludeFlags(0);
@@ -309,23 +313,34 @@ void NavMesh::update(float dt) {
             m.crowd->resetMoveTarget(a->index_);
             a->arrived_ = true;
         }
-        // Stand on the floor itself, not on the mesh a little above it.
-        if (physics) {
+        // Stand on the floor itself, not on the mesh a little above it. The floor is probed again
+        // once the agent has gone a little way; in between it keeps the offset found there.
+        if (physics && (!a->floorKnown_ || horizontalDistanceSq(pos, a->floorProbe_) > kFloorProbeSpacing2)) {
             RaycastHit hit;
             float up = settings_.agentClimb + 0.1f;
+            a->floorKnown_ = true;
+            a->floorProbe_ = pos;
+            a->floorOffset_ = 0;
             if (physics->raycastStatic(pos + Vec3{0, up, 0}, Vec3::down(), up * 2.f + 0.2f, hit, &a->gameObject()))
-                pos.y = hit.point.y;
+                a->floorOffset_ = hit.point.y - pos.y;
         }
+        pos.y += a->floorOffset_;
         Transform& t = a->transform();
         t.setPosition(pos);
         a->written_ = t.position();
         Vec3 v{ag->vel[0], 0, ag->vel[2]};
         if (a->updateRotation_ && v.sqrLength() > 0.01f) {
+            // Turn about the vertical towards where it walks, at most angularSpeed × dt.
+            float want = std::atan2(v.x, v.z) * kRad2Deg;
             Quat cur = t.rotation();
-            Quat target = Quat::lookRotation(v.normalized());
-            float angle = Quat::angle(cur, target);
-            float stepDeg = a->angularSpeed_ * dt;
-            t.setRotation(angle <= stepDeg || angle < 1e-3f ? target : Quat::slerp(cur, target, stepDeg / angle));
+            if (!(cur == a->facing_) || std::fabs(mathf::deltaAngle(a->facingYaw_, want)) > 1e-3f) {
+                Quat target = Quat::angleAxis(want, Vec3::up());
+                float angle = Quat::angle(cur, target);
+                float stepDeg = a->angularSpeed_ * dt;
+                t.setRotation(angle <= stepDeg || angle < 1e-3f ? target : Quat::slerp(cur, target, stepDeg / angle));
+                a->facing_ = t.rotation();
+                a->facingYaw_ = angle <= stepDeg || angle < 1e-3f ? want : 1e9f;
+            }
         }
     }
 }

@@ -23,7 +23,7 @@ struct NavMeshBuildSettings {
     float cellSize = 0.f;       // 0: a third of the agent radius
     float cellHeight = 0.f;     // 0: half the cell size
     int layerMask = ~0;         // layers of the colliders that make up the mesh
-    int maxAgents = 128;
+    int maxAgents = 64;
 };
 
 class NavMesh : public Service {

@@ -80,6 +80,13 @@ private:
     Vec3 held_{};                  // where speed 0 holds it
     bool wasHolding_ = false;
     int pathRequests_ = 0;
+    Vec3 lookedUp_{};              // the destination last looked up on the mesh
+    // The floor below the agent as last probed: where, the mesh's height there, the floor's.
+    bool floorKnown_ = false;
+    Vec3 floorProbe_{};
+    float floorOffset_ = 0;
+    Quat facing_{0, 0, 0, 0};      // the rotation it was last turned to, and the yaw reached then
+    float facingYaw_ = 1e9f;
     Vec3 written_{};               // the position last given to the object
     NavMesh* mesh_ = nullptr;
 };

@@ -68,7 +68,7 @@ struct NavMesh::Impl {
         p.collisionQueryRange = a.radius_ * 12.f;
         p.pathOptimizationRange = a.radius_ * 30.f;
         p.separationWeight = 2.f;
-        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO |
                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
         p.obstacleAvoidanceType = 0;
         p.queryFilterType = 0;
@@ -98,6 +98,7 @@ struct NavMesh::Impl {
         if (crowd && a.index_ >= 0) crowd->removeAgent(a.index_);
         a.index_ = -1;
         a.requested_ = false;
+        a.floorKnown_ = false;
     }
 
     void retarget(NavMeshAgent& a) {
@@ -106,9 +107,12 @@ struct NavMesh::Impl {
             a.requested_ = false;
             return;
         }
+        // The same destination as last frame needs no look-up at all.
+        if (a.requested_ && a.destination_ == a.lookedUp_) return;
         unsigned long long ref;
         Vec3 p;
         if (!nearest(a.destination_, ref, p)) return;
+        a.lookedUp_ = a.destination_;
         bool moved = !a.requested_ || ref != a.targetRef_ || Vec3::distance(p, a.targetPoint_) > nav_detail::kRetargetDistance;
         if (!moved) return;
         float pos[3] = {p.x, p.y, p.z};

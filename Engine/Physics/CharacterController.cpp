@@ -63,26 +63,6 @@ struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
     }
 };
 
-struct Penetration : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* self;
-    const btCollisionShape* empty;
-    float depth = 0;
-    btVector3 push{0, 0, 0};
-    Penetration(const btCollisionObject* me, const btCollisionShape* e) : self(me), empty(e) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return blocksCharacter(static_cast<btCollisionObject*>(proxy->m_clientObject), self, empty);
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        float d = -cp.getDistance();
-        if (d <= depth) return 0;
-        depth = d;
-        // The normal on B points towards A.
-        push = w0->getCollisionObject() == self ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
-        return 0;
-    }
-};
-
 } // namespace
 
 int PhysicsWorld::Impl::moveCharacter(CharacterController& cc, Vec3 d) {
@@ -99,12 +79,35 @@ int PhysicsWorld::Impl::moveCharacter(CharacterController& cc, Vec3 d) {
     auto place = [&](Vec3 p) { obj.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(p))); };
     place(pos);
 
-    // Out of anything we start inside (a body that moved into us, a teleport into a wall).
+    // Out of anything we start inside (a body that moved into us, a teleport into a wall): push
+    // out along the deepest penetration, a few times over.
+    std::vector<const btCollisionObject*> cands;
     for (int i = 0; i < 4; ++i) {
-        Penetration pen(&obj, &emptyShape);
-        dynamics->contactTest(&obj, pen);
-        if (pen.depth <= 1e-4f) break;
-        pos += toVec(pen.push) * (pen.depth + 1e-3f);
+        const btTransform& T = obj.getWorldTransform();
+        btVector3 mn, mx;
+        shape->getAabb(T, mn, mx);
+        cands.clear();
+        Candidates found(cands);
+        broadphase->aabbTest(mn, mx, found);
+        float deepest = 0;
+        btVector3 push(0, 0, 0);
+        for (const btCollisionObject* o : cands) {
+            if (!blocksCharacter(o, &obj, &emptyShape)) continue;
+            forEachShape(o, [&](const ColliderSlot& other, const btTransform& t) {
+                if (!convexOverlap(shape, T, other.shape.get(), t)) return;
+                btGjkEpaSolver2::sResults r;
+                auto* cs = static_cast<const btConvexShape*>(other.shape.get());
+                if (!btGjkEpaSolver2::Penetration(shape, T, cs, t, t.getOrigin() - T.getOrigin(), r)) return;
+                btVector3 v = r.witnesses[1] - r.witnesses[0];
+                float depth = v.length();
+                if (depth > deepest) {
+                    deepest = depth;
+                    push = v / depth;
+                }
+            });
+        }
+        if (deepest <= 1e-4f) break;
+        pos += toVec(push) * (deepest + 1e-3f);
         place(pos);
     }
 
@@ -124,49 +127,58 @@ int PhysicsWorld::Impl::moveCharacter(CharacterController& cc, Vec3 d) {
     int flags = CollidedNone;
     Vec3 horizontal{d.x, 0, d.z};
     float up = std::max(d.y, 0.f), down = std::max(-d.y, 0.f);
-    float step = wasGrounded && horizontal.sqrLength() > 1e-12f ? cc.stepOffset() : 0.f;
 
-    // 1. Up: the rising part of the displacement, then the step climb.
-    float climbed = 0;
-    if (up + step > 0) {
+    // Up by `amount`; returns how far it got.
+    auto rise = [&](float amount, bool jumping) {
         float dist;
         Vec3 n;
-        float moved = up + step;
-        if (sweep(pos, Vec3{0, up + step, 0}, dist, n)) {
+        float moved = amount;
+        if (sweep(pos, Vec3{0, amount, 0}, dist, n)) {
             moved = std::max(dist - skin, 0.f);
-            if (up > 0 && moved < up) flags |= CollidedAbove;
+            if (jumping && moved < amount) flags |= CollidedAbove;
         }
         pos.y += moved;
-        climbed = std::max(moved - up, 0.f);
-    }
+        return moved;
+    };
+    // Collide and slide.
+    auto across = [&](Vec3 rest, int& acrossFlags) {
+        for (int i = 0; i < 4 && rest.sqrLength() > 1e-12f; ++i) {
+            float dist;
+            Vec3 n;
+            if (!sweep(pos, rest, dist, n)) {
+                pos += rest;
+                break;
+            }
+            float len = rest.length();
+            Vec3 dir = rest / len;
+            float moved = std::max(dist - skin, 0.f);
+            pos += dir * moved;
+            rest = dir * (len - moved);
+            if (n.y > cosSlope) {
+                acrossFlags |= CollidedBelow;
+                rest -= n * Vec3::dot(rest, n);
+            } else {
+                acrossFlags |= n.y < -0.05f ? CollidedAbove : CollidedSides;
+                // Too steep to walk: slide sideways only, never up it.
+                Vec3 nh{n.x, 0, n.z};
+                if (nh.sqrLength() < 1e-8f) break;
+                nh = nh.normalized();
+                rest -= nh * Vec3::dot(rest, nh);
+                rest.y = 0;
+            }
+        }
+    };
 
-    // 2. Across: collide and slide.
-    Vec3 rest = horizontal;
-    for (int i = 0; i < 4 && rest.sqrLength() > 1e-12f; ++i) {
-        float dist;
-        Vec3 n;
-        if (!sweep(pos, rest, dist, n)) {
-            pos += rest;
-            break;
-        }
-        float len = rest.length();
-        Vec3 dir = rest / len;
-        float moved = std::max(dist - skin, 0.f);
-        pos += dir * moved;
-        rest = dir * (len - moved);
-        if (n.y > cosSlope) {
-            flags |= CollidedBelow;
-            rest -= n * Vec3::dot(rest, n);
-        } else {
-            flags |= n.y < -0.05f ? CollidedAbove : CollidedSides;
-            // Too steep to walk: slide sideways only, never up it.
-            Vec3 nh{n.x, 0, n.z};
-            if (nh.sqrLength() < 1e-8f) break;
-            nh = nh.normalized();
-            rest -= nh * Vec3::dot(rest, nh);
-            rest.y = 0;
-        }
-    }
+    // 1. Up: the rising part of the displacement, then the climb of a step when walking on ground
+    //    (what is not needed comes off again on the way down).
+    float step = wasGrounded && horizontal.sqrLength() > 1e-12f ? cc.stepOffset() : 0.f;
+    float climbed = 0;
+    if (up + step > 0) climbed = std::max(rise(up + step, up > 0) - up, 0.f);
+
+    // 2. Across.
+    int acrossFlags = CollidedNone;
+    across(horizontal, acrossFlags);
+    flags |= acrossFlags;
 
     // 3. Down: back down by the climb plus the falling part; a probe a little further finds the ground.
     float wanted = climbed + down;

@@ -3,6 +3,7 @@
 // includes it, so game code never sees a Bullet header.
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <cstdint>
 #include <memory>
@@ -74,6 +75,44 @@ struct Pair {
     bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
     bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
 };
+
+// Do two convex shapes overlap? GJK on their cores, then their margins (a sphere is a point with a
+// margin of its radius): no contact points, no penetration depth, so no EPA.
+inline bool convexOverlap(const btCollisionShape* a, const btTransform& ta, const btCollisionShape* b, const btTransform& tb) {
+    btGjkEpaSolver2::sResults r;
+    auto* ca = static_cast<const btConvexShape*>(a);
+    auto* cb = static_cast<const btConvexShape*>(b);
+    if (!btGjkEpaSolver2::Distance(ca, ta, cb, tb, tb.getOrigin() - ta.getOrigin(), r)) return true;
+    return r.distance < ca->getMargin() + cb->getMargin() - 1e-5f;
+}
+
+struct Candidates : btBroadphaseAabbCallback {
+    std::vector<const btCollisionObject*>& out;
+    explicit Candidates(std::vector<const btCollisionObject*>& o) : out(o) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+inline bool aabbOverlap(const btVector3& a0, const btVector3& a1, const btVector3& b0, const btVector3& b1) {
+    return a0.x() <= b1.x() && b0.x() <= a1.x() && a0.y() <= b1.y() && b0.y() <= a1.y() && a0.z() <= b1.z() &&
+           b0.z() <= a1.z();
+}
+
+// Calls fn(shape, worldTransform) for each collider shape of a Bullet object of ours.
+template <class Fn>
+void forEachShape(const btCollisionObject* o, Fn&& fn) {
+    if (o->getUserIndex() == StandaloneObject) {
+        auto* s = static_cast<const ColliderSlot*>(o->getUserPointer());
+        fn(*s, o->getWorldTransform());
+    } else if (o->getUserIndex() == BodyObject) {
+        auto* b = static_cast<const BodySlot*>(o->getUserPointer());
+        const btTransform& tb = o->getWorldTransform();
+        for (std::size_t i = 0; i < b->children.size(); ++i)
+            fn(*b->children[i], b->compound ? tb * b->compound->getChildTransform(static_cast<int>(i)) : tb);
+    }
+}
 
 inline btVector3 bt(Vec3 v) { return {v.x, v.y, v.z}; }
 inline btQuaternion bt(Quat q) { return {q.x, q.y, q.z, q.w}; }

@@ -207,7 +207,8 @@ void PhysicsWorld::Impl::readPose(const ColliderSlot& s, Vec3& pos, Quat& rot, V
     Vec3 p = t.position();
     rot = t.rotation();
     scale = t.lossyScale();
-    pos = p + rot * Vec3::scale(s.collider->center(), scale);
+    Vec3 c = s.collider->center();
+    pos = c == Vec3::zero() ? p : p + rot * Vec3::scale(c, scale);
 }
 
 btTransform PhysicsWorld::Impl::colliderWorldTransform(const ColliderSlot& s) const {
@@ -499,36 +500,6 @@ namespace {
 
 bool slotMoves(const ColliderSlot& s) { return s.moved || s.isCharacter || s.follows || s.body; }
 
-// The overlaps of one trigger, from a fresh narrowphase: only penetrating points count.
-struct TriggerContacts : btCollisionWorld::ContactResultCallback {
-    const ColliderSlot& self;
-    std::vector<Pair>& out;
-    TriggerContacts(const ColliderSlot& s, std::vector<Pair>& o) : self(s), out(o) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (o == self.object.get()) return false;
-        if (o->getUserIndex() == BodyObject) return true;
-        if (o->getUserIndex() != StandaloneObject) return false;
-        auto* other = static_cast<ColliderSlot*>(o->getUserPointer());
-        // Two triggers: the one that joined first does the test.
-        if (isTriggerSlot(*other) && other->id < self.id) return false;
-        return slotMoves(self) || slotMoves(*other);
-    }
-
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override {
-        if (cp.getDistance() >= 0) return 0;
-        const btCollisionObjectWrapper* other = w0->getCollisionObject() == self.object.get() ? w1 : w0;
-        auto* c = static_cast<Collider*>(other->getCollisionShape()->getUserPointer());
-        if (!c || !PhysicsWorld::Impl::slotOf(*c)) return 0;
-        std::uint32_t a = self.id, b = PhysicsWorld::Impl::slotOf(*c)->id;
-        if (a == b) return 0;
-        out.push_back(a < b ? Pair{a, b} : Pair{b, a});
-        return 0;
-    }
-};
-
 } // namespace
 
 void PhysicsWorld::Impl::purgeContacts(std::uint32_t id) {
@@ -536,12 +507,42 @@ void PhysicsWorld::Impl::purgeContacts(std::uint32_t id) {
 }
 
 void PhysicsWorld::Impl::updateContacts() {
+    // Every trigger's overlaps afresh: the broadphase for candidates, then an exact overlap test.
     std::vector<Pair> now;
-    for (auto& s : colliders)
-        if (s->object && s->objectInWorld && isTriggerSlot(*s)) {
-            TriggerContacts cb(*s, now);
-            dynamics->contactTest(s->object.get(), cb);
+    std::vector<const btCollisionObject*> cands;
+    for (auto& sp : colliders) {
+        ColliderSlot& s = *sp;
+        if (!s.object || !s.objectInWorld || !isTriggerSlot(s)) continue;
+        const btTransform& ts = s.object->getWorldTransform();
+        btVector3 mn, mx;
+        s.shape->getAabb(ts, mn, mx);
+        cands.clear();
+        Candidates cb(cands);
+        broadphase->aabbTest(mn, mx, cb);
+        for (const btCollisionObject* o : cands) {
+            if (o == s.object.get()) continue;
+            if (o->getUserIndex() == StandaloneObject) {
+                auto* other = static_cast<const ColliderSlot*>(o->getUserPointer());
+                // Two triggers: the one that joined first does the test.
+                if (isTriggerSlot(*other) && other->id < s.id) continue;
+                if (!slotMoves(s) && !slotMoves(*other)) continue;
+                if (convexOverlap(s.shape.get(), ts, other->shape.get(), o->getWorldTransform()))
+                    now.push_back(s.id < other->id ? Pair{s.id, other->id} : Pair{other->id, s.id});
+            } else if (o->getUserIndex() == BodyObject) {
+                auto* b = static_cast<const BodySlot*>(o->getUserPointer());
+                const btTransform& tb = o->getWorldTransform();
+                for (std::size_t i = 0; i < b->children.size(); ++i) {
+                    const ColliderSlot& child = *b->children[i];
+                    btTransform tc = b->compound ? tb * b->compound->getChildTransform(static_cast<int>(i)) : tb;
+                    btVector3 c0, c1;
+                    child.shape->getAabb(tc, c0, c1);
+                    if (!aabbOverlap(mn, mx, c0, c1)) continue;
+                    if (convexOverlap(s.shape.get(), ts, child.shape.get(), tc))
+                        now.push_back(s.id < child.id ? Pair{s.id, child.id} : Pair{child.id, s.id});
+                }
+            }
         }
+    }
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
 
@@ -614,10 +615,119 @@ struct QueryFilter {
     }
 };
 
-struct RayHits : btCollisionWorld::RayResultCallback {
-    const PhysicsWorld::Impl& impl;
+// Where a ray (unit direction, in the shape's own frame) enters a shape, from outside only: a ray
+// that starts inside a shape does not hit it. Returns the distance and the outward normal.
+bool rayEnterSphere(const btVector3& o, const btVector3& d, const btVector3& c, float r, float& t, btVector3& n) {
+    btVector3 oc = o - c;
+    float b = oc.dot(d), cc = oc.length2() - r * r;
+    if (cc <= 0) return false; // inside
+    float disc = b * b - cc;
+    if (b > 0 || disc < 0) return false;
+    t = -b - std::sqrt(disc);
+    n = (oc + d * t) / r;
+    return true;
+}
+
+bool rayEnterBox(const btVector3& o, const btVector3& d, const btVector3& h, float& t, btVector3& n) {
+    float tmin = -BT_LARGE_FLOAT, tmax = BT_LARGE_FLOAT;
+    int axis = -1;
+    float sign = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < 1e-12f) {
+            if (o[i] < -h[i] || o[i] > h[i]) return false;
+            continue;
+        }
+        float inv = 1.f / d[i];
+        float t0 = (-h[i] - o[i]) * inv, t1 = (h[i] - o[i]) * inv;
+        float s = -1.f;
+        if (t0 > t1) {
+            std::swap(t0, t1);
+            s = 1.f;
+        }
+        if (t0 > tmin) {
+            tmin = t0;
+            axis = i;
+            sign = s;
+        }
+        tmax = std::min(tmax, t1);
+        if (tmin > tmax) return false;
+    }
+    if (axis < 0 || tmin < 0) return false; // inside, or behind
+    t = tmin;
+    n = btVector3(0, 0, 0);
+    n[axis] = sign;
+    return true;
+}
+
+bool rayEnterCapsule(const btVector3& o, const btVector3& d, int k, float r, float hh, float& t, btVector3& n) {
+    // Inside when nearer the core segment than the radius.
+    btVector3 onAxis(0, 0, 0);
+    onAxis[k] = std::clamp(static_cast<float>(o[k]), -hh, hh);
+    if ((o - onAxis).length2() <= r * r) return false;
+    bool hit = false;
+    float best = BT_LARGE_FLOAT;
+    btVector3 op = o, dp = d;
+    op[k] = 0;
+    dp[k] = 0;
+    float a = dp.length2();
+    if (a > 1e-12f) {
+        float b = op.dot(dp), c = op.length2() - r * r;
+        float disc = b * b - a * c;
+        if (disc >= 0) {
+            float tc = (-b - std::sqrt(disc)) / a;
+            float along = o[k] + d[k] * tc;
+            if (tc >= 0 && along >= -hh && along <= hh) {
+                best = tc;
+                n = (op + dp * tc) / r;
+                hit = true;
+            }
+        }
+    }
+    for (float end : {-hh, hh}) {
+        btVector3 c(0, 0, 0);
+        c[k] = end;
+        float ts;
+        btVector3 ns;
+        if (rayEnterSphere(o, d, c, r, ts, ns) && ts < best) {
+            best = ts;
+            n = ns;
+            hit = true;
+        }
+    }
+    t = best;
+    return hit;
+}
+
+// A ray against one collider's shape placed at `tr`; distance along the unit direction.
+bool rayShape(const btCollisionShape* shape, const btTransform& tr, const btVector3& from, const btVector3& dir,
+              float& t, btVector3& normal) {
+    btVector3 o = tr.invXform(from);
+    btVector3 d = tr.getBasis().transpose() * dir;
+    btVector3 n;
+    bool hit = false;
+    switch (shape->getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE:
+        hit = rayEnterBox(o, d, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), t, n);
+        break;
+    case SPHERE_SHAPE_PROXYTYPE:
+        hit = rayEnterSphere(o, d, btVector3(0, 0, 0), static_cast<const btSphereShape*>(shape)->getRadius(), t, n);
+        break;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        auto* c = static_cast<const btCapsuleShape*>(shape);
+        hit = rayEnterCapsule(o, d, c->getUpAxis(), c->getRadius(), c->getHalfHeight(), t, n);
+        break;
+    }
+    default: break;
+    }
+    if (hit) normal = tr.getBasis() * n;
+    return hit;
+}
+
+// Walks Bullet's broadphase along the ray and tests the shapes it meets exactly.
+struct RayHits : btBroadphaseRayCallback {
     QueryFilter filter;
-    btVector3 from, to;
+    btVector3 from, dir;
+    float length;
     bool all;
     struct Hit {
         float fraction;
@@ -625,33 +735,41 @@ struct RayHits : btCollisionWorld::RayResultCallback {
         Collider* collider;
     };
     std::vector<Hit> hits;
+    float closest;
 
-    RayHits(const PhysicsWorld::Impl& i, QueryFilter f, btVector3 a, btVector3 b, bool everyHit)
-        : impl(i), filter(f), from(a), to(b), all(everyHit) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.acceptsObject(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    RayHits(QueryFilter f, btVector3 a, btVector3 unitDir, float len, bool everyHit)
+        : filter(f), from(a), dir(unitDir), length(len), all(everyHit), closest(len) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = len;
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = impl.colliderOf(r.m_collisionObject, child);
-        if (!c || !PhysicsWorld::Impl::slotOf(*c) || !filter.accepts(*PhysicsWorld::Impl::slotOf(*c))) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        // A ray that starts inside a shape does not hit it from within.
-        if (n.dot(to - from) > 0) return m_closestHitFraction;
-        if (n.length2() > 0) n.normalize();
-        if (all) {
-            hits.push_back({static_cast<float>(r.m_hitFraction), n, c});
-            return 1;
+    void consider(const ColliderSlot& s, const btTransform& tr) {
+        if (!filter.accepts(s)) return;
+        float t;
+        btVector3 n;
+        if (!rayShape(s.shape.get(), tr, from, dir, t, n) || t > length) return;
+        if (all) hits.push_back({t / length, n, s.collider});
+        else if (t < closest || hits.empty()) {
+            closest = t;
+            hits.assign(1, {t / length, n, s.collider});
         }
-        if (r.m_hitFraction < m_closestHitFraction || hits.empty()) {
-            m_closestHitFraction = r.m_hitFraction;
-            m_collisionObject = r.m_collisionObject;
-            hits.assign(1, {static_cast<float>(r.m_hitFraction), n, c});
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!filter.acceptsObject(o)) return true;
+        if (o->getUserIndex() == StandaloneObject) {
+            consider(*static_cast<const ColliderSlot*>(o->getUserPointer()), o->getWorldTransform());
+        } else {
+            auto* b = static_cast<const BodySlot*>(o->getUserPointer());
+            const btTransform& tb = o->getWorldTransform();
+            for (std::size_t i = 0; i < b->children.size(); ++i)
+                consider(*b->children[i], b->compound ? tb * b->compound->getChildTransform(static_cast<int>(i)) : tb);
         }
-        return m_closestHitFraction;
+        return true;
     }
 };
 
@@ -700,10 +818,28 @@ bool prepareRay(Vec3 origin, Vec3 direction, float maxDistance, Vec3& dir, float
 // The rest of the service: the public face of the Impl above.
 namespace engine {
 
-PhysicsWorld::PhysicsWorld(World& w) : Service(w), impl_(std::make_unique<Impl>(*this)) {}
-PhysicsWorld::~PhysicsWorld() = default;
+namespace {
+// The last lookup of PhysicsWorld::current(): queries come thousands a frame.
+World* g_cachedWorld = nullptr;
+PhysicsWorld* g_cachedPhysics = nullptr;
+} // namespace
 
-PhysicsWorld& PhysicsWorld::current() { return World::current().service<PhysicsWorld>(); }
+PhysicsWorld::PhysicsWorld(World& w) : Service(w), impl_(std::make_unique<Impl>(*this)) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    if (g_cachedPhysics == this) {
+        g_cachedPhysics = nullptr;
+        g_cachedWorld = nullptr;
+    }
+}
+
+PhysicsWorld& PhysicsWorld::current() {
+    World& w = World::current();
+    if (&w == g_cachedWorld && g_cachedPhysics) return *g_cachedPhysics;
+    g_cachedPhysics = &w.service<PhysicsWorld>();
+    g_cachedWorld = &w;
+    return *g_cachedPhysics;
+}
 
 void PhysicsWorld::sceneUnloading() { resetPending_ = true; }
 
@@ -732,9 +868,8 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
     impl_->syncIfStale();
     QueryFilter f{layerMask, triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers_
                                                                            : triggers == QueryTriggerInteraction::Collide};
-    btVector3 a = bt(origin), b = bt(origin + dir * length);
-    RayHits cb(*impl_, f, a, b, false);
-    impl_->dynamics->rayTest(a, b, cb);
+    RayHits cb(f, bt(origin), bt(dir), length, false);
+    impl_->broadphase->rayTest(cb.from, cb.from + cb.dir * cb.length, cb);
     if (cb.hits.empty()) return false;
     hit = makeHit(origin, dir, length, cb.hits.front());
     return true;
@@ -749,9 +884,8 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, fl
     impl_->syncIfStale();
     QueryFilter f{layerMask, triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers_
                                                                            : triggers == QueryTriggerInteraction::Collide};
-    btVector3 a = bt(origin), b = bt(origin + dir * length);
-    RayHits cb(*impl_, f, a, b, true);
-    impl_->dynamics->rayTest(a, b, cb);
+    RayHits cb(f, bt(origin), bt(dir), length, true);
+    impl_->broadphase->rayTest(cb.from, cb.from + cb.dir * cb.length, cb);
     std::stable_sort(cb.hits.begin(), cb.hits.end(),
                      [](const RayHits::Hit& x, const RayHits::Hit& y) { return x.fraction < y.fraction; });
     for (const auto& h : cb.hits) out.push_back(makeHit(origin, dir, length, h));
@@ -765,9 +899,8 @@ bool PhysicsWorld::raycastStatic(Vec3 origin, Vec3 direction, float maxDistance,
     if (!prepareRay(origin, direction, maxDistance, dir, length)) return false;
     impl_->syncIfStale();
     QueryFilter f{~0, false, true, ignore};
-    btVector3 a = bt(origin), b = bt(origin + dir * length);
-    RayHits cb(*impl_, f, a, b, false);
-    impl_->dynamics->rayTest(a, b, cb);
+    RayHits cb(f, bt(origin), bt(dir), length, false);
+    impl_->broadphase->rayTest(cb.from, cb.from + cb.dir * cb.length, cb);
     if (cb.hits.empty()) return false;
     hit = makeHit(origin, dir, length, cb.hits.front());
     return true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,46 @@ TEST_F(PhysicsFixture, RayOnAChildColliderOfABodyReportsTheBodyObject) {
     EXPECT_EQ(hit.collider, part.getComponent<BoxCollider>());
     EXPECT_EQ(hit.rigidbody, barrel.getComponent<Rigidbody>());
     EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit)); // the body's own origin has no shape
+}
+
+TEST_F(PhysicsFixture, RaysMeetEachShapeAtItsSurface) {
+    auto& pill = world.createObject("Pill"); // a lying capsule: 4 long along x, radius 0.5
+    pill.transform().setPosition({0, 0, 5});
+    auto& cap = pill.addComponent<CapsuleCollider>();
+    cap.setDirection(0);
+    cap.setHeight(4);
+    auto& ball = world.createObject("Ball");
+    ball.transform().setPosition({0, 0, -5});
+    ball.transform().setLocalScale({2, 2, 2});
+    ball.addComponent<SphereCollider>(); // radius 0.5, scaled to 1
+    auto& crate = world.createObject("Crate");
+    crate.transform().setPosition({5, 0, 0});
+    crate.transform().setEulerAngles({0, 45, 0});
+    crate.addComponent<BoxCollider>().setCenter({0, 1, 0});
+    frames(1);
+    struct Case {
+        Vec3 origin, dir;
+        const char* object;
+        float distance;
+        Vec3 normal;
+    };
+    const float s2 = std::sqrt(2.f);
+    for (const Case& c : {
+             Case{{0, 0, 0}, {0, 0, 1}, "Pill", 4.5f, {0, 0, -1}},         // its side
+             Case{{-5, 0, 5}, {1, 0, 0}, "Pill", 3.f, {-1, 0, 0}},         // its end cap
+             Case{{1.5f, 3, 5}, {0, -1, 0}, "Pill", 2.5f, {0, 1, 0}},      // the top of its side
+             Case{{0, 0, 0}, {0, 0, -1}, "Ball", 4.f, {0, 0, 1}},          // scaled radius
+             Case{{0, 1, 0}, {1, 0, 0}, "Crate", 5.f - s2 / 2, {}}, // a turned corner, raised
+             Case{{5, 5, 0}, {0, -1, 0}, "Crate", 3.5f, {0, 1, 0}},        // its top, raised by its centre
+         }) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast(c.origin, c.dir, hit)) << c.object;
+        EXPECT_EQ(hit.object->name(), c.object);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.object;
+        if (c.normal.x != 0 || c.normal.z != 0 || c.normal.y != 0) {
+            EXPECT_NEAR(Vec3::dot(hit.normal, c.normal), 1.f, 1e-3f) << c.object;
+        }
+    }
 }
 
 TEST_F(PhysicsFixture, RaysSeeTriggersByTheGlobalSetting) {
