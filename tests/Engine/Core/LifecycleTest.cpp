@@ -25,12 +25,12 @@ TEST_F(CoreTest, SceneLoadRunsEveryCreationBeforeAnyStartWithTheLoadedNotificati
         d.setActive(false);
     });
     EXPECT_TRUE(aSawLaterObjects);
-    EXPECT_EQ(drain(),
-              (Seq{"A.awake",       "A.enable",      "B.awake",       "B.enable", "C.awake",  "C.enable", //
-                   "A.loaded Test", "B.loaded Test", "C.loaded Test",                                     //
-                   "A.start",       "B.start",       "C.start",                                           //
-                   "A.fixed",       "B.fixed",       "C.fixed",       "A.update", "B.update", "C.update", //
-                   "A.late",        "B.late",        "C.late"}));
+    // Creation and enable of all, then the notification, then the starts, then the frame steps.
+    EXPECT_EQ(
+        drain(),
+        (Seq{"A.awake",       "A.enable",      "B.awake",  "B.enable", "C.awake", "C.enable", "A.loaded Test",
+             "B.loaded Test", "C.loaded Test", "A.start",  "B.start",  "C.start", "A.fixed",  "B.fixed",
+             "C.fixed",       "A.update",      "B.update", "C.update", "A.late",  "B.late",   "C.late"}));
 }
 
 // What one behaviour does to another, or to the scene, while the scene is loading.

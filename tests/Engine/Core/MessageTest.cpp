@@ -19,6 +19,7 @@ public:
         ops.add("Scale", &Receiver::scale);
         ops.add("Say", &Receiver::say);
         ops.add("Ping", &Receiver::ping);
+        ops.add("Show", &Receiver::show);
         ops.add("Blink", &Receiver::blink);
     }
 
@@ -29,6 +30,7 @@ public:
     }
     void say(const std::string& text) { log("say " + text); }
     void ping() { log("ping"); }
+    void show(bool on) { log(on ? "shown" : "hidden"); }
     engine::Routine blink() {
         Guard guard{label_ + " blink"};
         log("blink on");
@@ -105,6 +107,13 @@ TEST_F(MessageTest, ArgumentsAreConvertedToWhatTheOperationTakes) {
         {"Say", std::string("hola amigo"), "c say hola amigo"},
         {"Say", 5, "c say 5"},
         {"Ping", std::string("ignored"), "c ping"},
+        {"Show", true, "c shown"},
+        {"Show", 0, "c hidden"},
+        {"Show", std::string("1"), "c shown"},
+        {"Show", std::string("false"), "c hidden"},
+        {"Show", std::string("yes"), ""},
+        {"Show", 2.f, ""},
+        {"Hit", 2.f, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.operation) + " " + engine::describe(c.arg));
