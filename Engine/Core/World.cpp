@@ -300,17 +300,21 @@ void World::dispatch(List l, void (Behaviour::*fn)()) {
     std::size_t n = lists_[l].size();
     for (std::size_t i = 0; i < n; ++i)
         if (Behaviour* b = lists_[l][i]) (b->*fn)();
-    if (--iterating_[l] == 0 && listHoles_[l]) {
-        auto& list = lists_[l];
-        std::size_t w = 0;
-        for (std::size_t r = 0; r < list.size(); ++r)
-            if (Behaviour* b = list[r]) {
-                b->listIndex_[l] = static_cast<int>(w);
-                list[w++] = b;
-            }
-        list.resize(w);
-        listHoles_[l] = false;
-    }
+    --iterating_[l];
+    compactList(l);
+}
+
+void World::compactList(List l) {
+    if (iterating_[l] != 0 || !listHoles_[l]) return;
+    auto& list = lists_[l];
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < list.size(); ++r)
+        if (Behaviour* b = list[r]) {
+            b->listIndex_[l] = static_cast<int>(w);
+            list[w++] = b;
+        }
+    list.resize(w);
+    listHoles_[l] = false;
 }
 
 void World::runStarts() {
@@ -494,18 +498,7 @@ void World::removeObject(GameObject& root) {
     if (GameObject* p = root.parent_) std::erase(p->children_, &root);
     root.parent_ = nullptr;
     // Lists may hold holes now; compact them if no pass is running.
-    for (int l = 0; l < ListCount; ++l)
-        if (iterating_[l] == 0 && listHoles_[l]) {
-            auto& list = lists_[l];
-            std::size_t w = 0;
-            for (std::size_t r = 0; r < list.size(); ++r)
-                if (Behaviour* b = list[r]) {
-                    b->listIndex_[l] = static_cast<int>(w);
-                    list[w++] = b;
-                }
-            list.resize(w);
-            listHoles_[l] = false;
-        }
+    for (int l = 0; l < ListCount; ++l) compactList(static_cast<List>(l));
 }
 
 // ---------------------------------------------------------------- scenes

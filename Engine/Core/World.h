@@ -145,6 +145,7 @@ private:
     void joinLists(Behaviour& b);
     void leaveLists(Behaviour& b);
     void dispatch(List list, void (Behaviour::*fn)());
+    void compactList(List list);
     void runRoutine(std::size_t slotIndex);
     void removeObject(GameObject& o);
     void collectTree(GameObject& root, std::vector<GameObject*>& out) const;
