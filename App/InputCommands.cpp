@@ -157,9 +157,12 @@ void holdStick(Harness& h, Fingers& f, engine::Joystick* joystick, Vec2 value) {
 }
 
 // A finger that goes down and comes off at once, at `p`.
+// A finger's tap lasts at least a frame: down in one frame, up (and the click) in the next, so
+// controls that act while held (the reload request) see the press.
 void touchAt(Harness& h, Fingers& f, Vec2 p) {
     const int id = f.nextId++;
     pointers(h).pointerDown(id, p);
+    h.stepFrames(1);
     pointers(h).pointerUp(id, p);
 }
 
