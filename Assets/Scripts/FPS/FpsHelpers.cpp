@@ -39,4 +39,11 @@ CanvasScript* canvasFor(const char* who, bool& warned) {
     return canvas;
 }
 
+engine::Routine jumpSecond(bool& isJumping, engine::Ref<engine::Animator> anim) {
+    isJumping = true;
+    OnExit done([&isJumping] { isJumping = false; });
+    if (engine::Animator* a = anim.get()) a->setTrigger("jump");
+    co_await engine::WaitSeconds{1};
+}
+
 } // namespace fps

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Math.h"
@@ -51,6 +52,10 @@ public:
 private:
     std::function<void()> action_;
 };
+
+// A weapon's jump second: `isJumping` is set, the weapon's "jump" trigger fires, and one second
+// of game time later the lockout ends — also when the weapon is put away within it.
+engine::Routine jumpSecond(bool& isJumping, engine::Ref<engine::Animator> anim);
 
 // The current scene's canvas, whose fire, aim and reload flags the weapons poll. When the scene
 // has none, `warned` makes the first asker say so once; the flags then read as released.

@@ -60,13 +60,7 @@ void WeaponMelee::TriggerJump() {
     if (!isJumping) startRoutine(Jump());
 }
 
-engine::Routine WeaponMelee::Jump() {
-    isJumping = true;
-    // Put away within the jump second, the lockout ends with it.
-    fps::OnExit done([this] { isJumping = false; });
-    if (engine::Animator* a = anim.get()) a->setTrigger("jump");
-    co_await engine::WaitSeconds{1};
-}
+engine::Routine WeaponMelee::Jump() { return fps::jumpSecond(isJumping, anim); }
 
 engine::AudioClip WeaponMelee::GetRandomClip(const std::vector<engine::AudioClip>& clips) const {
     return fps::randomClip(clips);

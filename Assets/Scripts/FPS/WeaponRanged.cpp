@@ -209,13 +209,7 @@ void WeaponRanged::TriggerJump() {
     if (!isAiming && !isJumping) startRoutine(Jump());
 }
 
-engine::Routine WeaponRanged::Jump() {
-    isJumping = true;
-    // Put away within the jump second, the lockout ends with it.
-    fps::OnExit done([this] { isJumping = false; });
-    if (engine::Animator* a = anim.get()) a->setTrigger("jump");
-    co_await engine::WaitSeconds{1};
-}
+engine::Routine WeaponRanged::Jump() { return fps::jumpSecond(isJumping, anim); }
 
 engine::AudioClip WeaponRanged::GetRandomClip(const std::vector<engine::AudioClip>& clips) const {
     return fps::randomClip(clips);
