@@ -62,9 +62,12 @@ struct Level {
         }
         for (int i = 0; i < 30; ++i) {
             GameObject& o = world.createObject(i % 3 == 0 ? "Barrel" : "Crate");
-            o.transform().setPosition({rng.range(-18, 18), 0.5f + 0.3f * static_cast<float>(i % 4), rng.range(-18, 18)});
-            if (i % 3 == 0) o.addComponent<CapsuleCollider>().setHeight(1.2f);
-            else o.addComponent<BoxCollider>().setSize({0.8f, 0.8f, 0.8f});
+            o.transform().setPosition(
+                {rng.range(-18, 18), 0.5f + 0.3f * static_cast<float>(i % 4), rng.range(-18, 18)});
+            if (i % 3 == 0)
+                o.addComponent<CapsuleCollider>().setHeight(1.2f);
+            else
+                o.addComponent<BoxCollider>().setSize({0.8f, 0.8f, 0.8f});
             bodies.push_back(&o.addComponent<Rigidbody>());
         }
         for (int i = 0; i < 6; ++i) {
@@ -100,9 +103,11 @@ struct Level {
 
 void BM_PhysicsStepAwake(benchmark::State& state) {
     Level level;
-    for (int i = 0; i < 50; ++i) level.step();
+    for (int i = 0; i < 50; ++i)
+        level.step();
     for (auto _ : state) {
-        for (Rigidbody* b : level.bodies) b->wakeUp();
+        for (Rigidbody* b : level.bodies)
+            b->wakeUp();
         level.step();
     }
     state.counters["awake"] = level.physics.awakeBodyCount();
@@ -111,8 +116,10 @@ BENCHMARK(BM_PhysicsStepAwake)->Unit(benchmark::kMicrosecond);
 
 void BM_PhysicsStepAsleep(benchmark::State& state) {
     Level level;
-    for (int i = 0; i < 400; ++i) level.step();
-    for (auto _ : state) level.step();
+    for (int i = 0; i < 400; ++i)
+        level.step();
+    for (auto _ : state)
+        level.step();
     state.counters["awake"] = level.physics.awakeBodyCount();
 }
 BENCHMARK(BM_PhysicsStepAsleep)->Unit(benchmark::kMicrosecond);
@@ -120,15 +127,18 @@ BENCHMARK(BM_PhysicsStepAsleep)->Unit(benchmark::kMicrosecond);
 // The physics service's step alone (no player move, no crowd), bodies asleep.
 void BM_PhysicsServiceStepAsleep(benchmark::State& state) {
     Level level;
-    for (int i = 0; i < 400; ++i) level.step();
-    for (auto _ : state) level.physics.step(kStep);
+    for (int i = 0; i < 400; ++i)
+        level.step();
+    for (auto _ : state)
+        level.physics.step(kStep);
     state.counters["awake"] = level.physics.awakeBodyCount();
 }
 BENCHMARK(BM_PhysicsServiceStepAsleep)->Unit(benchmark::kMicrosecond);
 
 void BM_Raycasts1000(benchmark::State& state) {
     Level level;
-    for (int i = 0; i < 100; ++i) level.step();
+    for (int i = 0; i < 100; ++i)
+        level.step();
     Lcg rng;
     std::vector<Vec3> origins, dirs;
     for (int i = 0; i < 1000; ++i) {
@@ -140,7 +150,8 @@ void BM_Raycasts1000(benchmark::State& state) {
         hits = 0;
         RaycastHit hit;
         for (int i = 0; i < 1000; ++i)
-            if (Physics::raycast(origins[static_cast<std::size_t>(i)], dirs[static_cast<std::size_t>(i)], hit, 50.f))
+            if (Physics::raycast(origins[static_cast<std::size_t>(i)], dirs[static_cast<std::size_t>(i)], hit,
+                                 50.f))
                 ++hits;
         benchmark::DoNotOptimize(hits);
     }
@@ -155,12 +166,14 @@ namespace {
 // The parts of a step, for where the time goes: the crowd of four agents, and one player move.
 void BM_CrowdUpdate(benchmark::State& state) {
     Level level;
-    for (int i = 0; i < 400; ++i) level.step();
+    for (int i = 0; i < 400; ++i)
+        level.step();
     for (auto _ : state) {
         ++level.frame;
         float phase = static_cast<float>((level.frame / 200) % 2);
         for (std::size_t i = 0; i < level.agents.size(); ++i)
-            level.agents[i]->setDestination({-18.f + 12.f * static_cast<float>(i), 0, phase > 0 ? -18.f : 18.f});
+            level.agents[i]->setDestination(
+                {-18.f + 12.f * static_cast<float>(i), 0, phase > 0 ? -18.f : 18.f});
         level.nav.update(kStep);
     }
 }
@@ -168,10 +181,25 @@ BENCHMARK(BM_CrowdUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayerMove(benchmark::State& state) {
     Level level;
-    for (int i = 0; i < 400; ++i) level.step();
+    for (int i = 0; i < 400; ++i)
+        level.step();
     int n = 0;
-    for (auto _ : state) level.player->move(Vec3{(++n / 200) % 2 ? 0.08f : -0.08f, -0.01f, 0});
+    for (auto _ : state)
+        level.player->move(Vec3{(++n / 200) % 2 ? 0.08f : -0.08f, -0.01f, 0});
 }
 BENCHMARK(BM_PlayerMove)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// Building the level's navigation mesh, as at a scene start.
+void BM_NavMeshBuild(benchmark::State& state) {
+    Level level;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(level.nav.build());
+    state.counters["polygons"] = level.nav.polygonCount();
+}
+BENCHMARK(BM_NavMeshBuild)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -22,7 +22,9 @@ namespace {
 
 constexpr float kFloorProbeSpacing2 = 0.25f * 0.25f;
 
-float horizontalDistanceSq(Vec3 a, Vec3 b) { return (a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z); }
+float horizontalDistanceSq(Vec3 a, Vec3 b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z);
+}
 
 struct NavGeometry {
     std::vector<float> verts;
@@ -41,7 +43,8 @@ void addBox(NavGeometry& g, const Transform& t, Vec3 centre, Vec3 half) {
         Vec3 p = world(centre + corner);
         g.verts.insert(g.verts.end(), {p.x, p.y, p.z});
     }
-    static const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    static const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                    {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
     for (auto& f : faces)
         for (int k = 0; k < 2; ++k) {
             int a = base + f[0], b = base + f[1 + k], c = base + f[2 + k];
@@ -91,7 +94,6 @@ NavGeometry gatherGeometry(World& world, int layerMask) {
 
 } // namespace
 
-
 NavMesh::NavMesh(World& w) : Service(w), impl_(std::make_unique<Impl>()) {}
 
 NavMesh::~NavMesh() {
@@ -101,17 +103,25 @@ NavMesh::~NavMesh() {
     }
 }
 
-NavMesh& NavMesh::current() { return World::current().service<NavMesh>(); }
+NavMesh& NavMesh::current() {
+    return World::current().service<NavMesh>();
+}
 
 void NavMesh::sceneUnloading() {
     impl_->clear();
     impl_->attempted = false;
 }
 
-void NavMesh::sceneBuilt() { build(); }
+void NavMesh::sceneBuilt() {
+    build();
+}
 
-bool NavMesh::isBuilt() const { return impl_->mesh != nullptr; }
-int NavMesh::polygonCount() const { return impl_->polys; }
+bool NavMesh::isBuilt() const {
+    return impl_->mesh != nullptr;
+}
+int NavMesh::polygonCount() const {
+    return impl_->polys;
+}
 
 bool NavMesh::build() {
     Impl& m = *impl_;
@@ -150,7 +160,8 @@ bool NavMesh::build() {
     std::vector<unsigned char> areas(static_cast<std::size_t>(ntris), 0);
     bool ok = rcCreateHeightfield(&m.ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch);
     if (ok) {
-        rcMarkWalkableTriangles(&m.ctx, cfg.walkableSlopeAngle, g.verts.data(), nverts, g.tris.data(), ntris, areas.data());
+        rcMarkWalkableTriangles(&m.ctx, cfg.walkableSlopeAngle, g.verts.data(), nverts, g.tris.data(), ntris,
+                                areas.data());
         ok = rcRasterizeTriangles(&m.ctx, g.verts.data(), nverts, g.tris.data(), areas.data(), ntris, *hf,
                                   cfg.walkableClimb);
     }
@@ -163,13 +174,15 @@ bool NavMesh::build() {
              rcBuildRegions(&m.ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
              rcBuildContours(&m.ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset) &&
              rcBuildPolyMesh(&m.ctx, *cset, cfg.maxVertsPerPoly, *pmesh) &&
-             rcBuildPolyMeshDetail(&m.ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh);
+             rcBuildPolyMeshDetail(&m.ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                                   *dmesh);
     }
     unsigned char* navData = nullptr;
     int navDataSize = 0;
     if (ok && pmesh->npolys > 0) {
         // Detour finds no polygon whose flags are 0: mark every walkable one.
-        for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? nav_detail::kWalkFlag : 0;
+        for (int i = 0; i < pmesh->npolys; ++i)
+            pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? nav_detail::kWalkFlag : 0;
         dtNavMeshCreateParams p{};
         p.verts = pmesh->verts;
         p.vertCount = pmesh->nverts;
@@ -217,7 +230,8 @@ bool NavMesh::build() {
     m.query->init(m.mesh, 2048);
     m.crowd = dtAllocCrowd();
     float maxRadius = s.agentRadius;
-    for (NavMeshAgent* a : m.agents) maxRadius = std::max(maxRadius, a->radius_);
+    for (NavMeshAgent* a : m.agents)
+        maxRadius = std::max(maxRadius, a->radius_);
     m.crowd->init(std::max(s.maxAgents, 1), std::max(maxRadius, 0.1f) * 2.f, m.mesh);
     // Fewer velocity samples than Detour's defaults: enemies in a level do not need finer.
     dtObstacleAvoidanceParams oa = *m.crowd->getObstacleAvoidanceParams(0);
@@ -228,7 +242,8 @@ bool NavMesh::build() {
     m.crowd->setObstacleAvoidanceParams(0, &oa);
     m.crowd->getEditableFilter(0)->setIncludeFlags(nav_detail::kWalkFlag);
     m.crowd->getEditableFilter(0)->setExcludeFlags(0);
-    for (NavMeshAgent* a : m.agents) m.place(*a);
+    for (NavMeshAgent* a : m.agents)
+        m.place(*a);
     return true;
 }
 
@@ -256,17 +271,21 @@ std::vector<Vec3> NavMesh::calculatePath(Vec3 from, Vec3 to) const {
     dtPolyRef polys[256];
     int npolys = 0;
     float s[3] = {pa.x, pa.y, pa.z}, e[3] = {pb.x, pb.y, pb.z};
-    if (dtStatusFailed(m.query->findPath(a, b, s, e, &filter, polys, &npolys, 256)) || npolys == 0) return out;
+    if (dtStatusFailed(m.query->findPath(a, b, s, e, &filter, polys, &npolys, 256)) || npolys == 0)
+        return out;
     float end[3] = {e[0], e[1], e[2]};
     if (polys[npolys - 1] != b) m.query->closestPointOnPoly(polys[npolys - 1], e, end, nullptr);
     float straight[256 * 3];
     int n = 0;
     m.query->findStraightPath(s, end, polys, npolys, straight, nullptr, nullptr, &n, 256);
-    for (int i = 0; i < n; ++i) out.push_back({straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]});
+    for (int i = 0; i < n; ++i)
+        out.push_back({straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]});
     return out;
 }
 
-void NavMesh::beforeUpdate(float dt) { update(dt); }
+void NavMesh::beforeUpdate(float dt) {
+    update(dt);
+}
 
 void NavMesh::update(float dt) {
     Impl& m = *impl_;
@@ -299,6 +318,10 @@ void NavMesh::update(float dt) {
     for (NavMeshAgent* a : m.agents) {
         if (a->index_ < 0) continue;
         dtCrowdAgent* ag = m.crowd->getEditableAgent(a->index_);
+        if ((ag->nneis > 0) != a->avoid_) {
+            a->avoid_ = ag->nneis > 0;
+            a->paramsDirty_ = true;
+        }
         if (a->holding()) {
             // Speed 0 (or stopped) holds the agent where it was, whatever its neighbours do.
             dtVset(ag->npos, a->held_.x, a->held_.y, a->held_.z);
@@ -321,7 +344,8 @@ void NavMesh::update(float dt) {
             a->floorKnown_ = true;
             a->floorProbe_ = pos;
             a->floorOffset_ = 0;
-            if (physics->raycastStatic(pos + Vec3{0, up, 0}, Vec3::down(), up * 2.f + 0.2f, hit, &a->gameObject()))
+            if (physics->raycastStatic(pos + Vec3{0, up, 0}, Vec3::down(), up * 2.f + 0.2f, hit,
+                                       &a->gameObject()))
                 a->floorOffset_ = hit.point.y - pos.y;
         }
         pos.y += a->floorOffset_;
@@ -337,7 +361,8 @@ void NavMesh::update(float dt) {
                 Quat target = Quat::angleAxis(want, Vec3::up());
                 float angle = Quat::angle(cur, target);
                 float stepDeg = a->angularSpeed_ * dt;
-                t.setRotation(angle <= stepDeg || angle < 1e-3f ? target : Quat::slerp(cur, target, stepDeg / angle));
+                t.setRotation(angle <= stepDeg || angle < 1e-3f ? target
+                                                                : Quat::slerp(cur, target, stepDeg / angle));
                 a->facing_ = t.rotation();
                 a->facingYaw_ = angle <= stepDeg || angle < 1e-3f ? want : 1e9f;
             }

@@ -8,7 +8,13 @@
 
 namespace engine {
 
-NavMeshAgent::~NavMeshAgent() { leave(); }
+NavMeshAgent::NavMeshAgent() {
+    if (World* w = World::currentOrNull()) w->service<NavMesh>();
+}
+
+NavMeshAgent::~NavMeshAgent() {
+    leave();
+}
 
 void NavMeshAgent::onActivated() {
     if (active_) return;
@@ -27,8 +33,12 @@ void NavMeshAgent::leave() {
     }
 }
 
-void NavMeshAgent::onDeactivated() { leave(); }
-void NavMeshAgent::onRemoved() { leave(); }
+void NavMeshAgent::onDeactivated() {
+    leave();
+}
+void NavMeshAgent::onRemoved() {
+    leave();
+}
 
 void NavMeshAgent::setDestination(Vec3 target) {
     destination_ = target;
@@ -62,9 +72,13 @@ void NavMeshAgent::setHeight(float h) {
     paramsDirty_ = true;
 }
 
-void NavMeshAgent::setStopped(bool on) { stopped_ = on; }
+void NavMeshAgent::setStopped(bool on) {
+    stopped_ = on;
+}
 
-bool NavMeshAgent::isOnNavMesh() const { return index_ >= 0; }
+bool NavMeshAgent::isOnNavMesh() const {
+    return index_ >= 0;
+}
 
 Vec3 NavMeshAgent::velocity() const {
     if (!mesh_ || index_ < 0 || holding()) return {};

@@ -16,6 +16,9 @@ namespace engine {
 
 class NavMeshAgent : public Component {
 public:
+    // Makes sure the world has its navigation service, so that a scene whose agents all start
+    // parked still gets its mesh built when the scene starts.
+    NavMeshAgent();
     ~NavMeshAgent() override;
 
     void setDestination(Vec3 target);
@@ -73,21 +76,22 @@ private:
     Vec3 destination_{};
     int index_ = -1; // crowd agent index, -1 when not in the crowd
     bool paramsDirty_ = false;
-    bool requested_ = false;       // the crowd has a target for it
-    bool arrived_ = false;         // stopped within the stopping distance of that target
+    bool requested_ = false; // the crowd has a target for it
+    bool arrived_ = false;   // stopped within the stopping distance of that target
     unsigned long long targetRef_ = 0;
-    Vec3 targetPoint_{};           // the requested target, on the mesh
-    Vec3 held_{};                  // where speed 0 holds it
+    Vec3 targetPoint_{}; // the requested target, on the mesh
+    Vec3 held_{};        // where speed 0 holds it
     bool wasHolding_ = false;
     int pathRequests_ = 0;
-    Vec3 lookedUp_{};              // the destination last looked up on the mesh
+    bool avoid_ = false; // other agents were near at the last update
+    Vec3 lookedUp_{};    // the destination last looked up on the mesh
     // The floor below the agent as last probed: where, the mesh's height there, the floor's.
     bool floorKnown_ = false;
     Vec3 floorProbe_{};
     float floorOffset_ = 0;
-    Quat facing_{0, 0, 0, 0};      // the rotation it was last turned to, and the yaw reached then
+    Quat facing_{0, 0, 0, 0}; // the rotation it was last turned to, and the yaw reached then
     float facingYaw_ = 1e9f;
-    Vec3 written_{};               // the position last given to the object
+    Vec3 written_{}; // the position last given to the object
     NavMesh* mesh_ = nullptr;
 };
 

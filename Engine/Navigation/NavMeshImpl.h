@@ -32,12 +32,14 @@ struct NavMesh::Impl {
     std::vector<NavMeshAgent*> agents; // active agents, in the order they came
     bool attempted = false;            // a build was tried for this scene
     int polys = 0;
-    float extents[3] = {nav_detail::kPlaceExtents[0], nav_detail::kPlaceExtents[1], nav_detail::kPlaceExtents[2]};
+    float extents[3] = {nav_detail::kPlaceExtents[0], nav_detail::kPlaceExtents[1],
+                        nav_detail::kPlaceExtents[2]};
 
     ~Impl() { clear(); }
 
     void clear() {
-        for (NavMeshAgent* a : agents) a->index_ = -1;
+        for (NavMeshAgent* a : agents)
+            a->index_ = -1;
         if (crowd) dtFreeCrowd(crowd);
         if (query) dtFreeNavMeshQuery(query);
         if (mesh) dtFreeNavMesh(mesh);
@@ -68,8 +70,9 @@ struct NavMesh::Impl {
         p.collisionQueryRange = a.radius_ * 12.f;
         p.pathOptimizationRange = a.radius_ * 30.f;
         p.separationWeight = 2.f;
-        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO |
-                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+        // Velocity sampling only pays when other agents are near; the corridor keeps it off walls.
+        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION |
+                        (a.avoid_ ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
         p.obstacleAvoidanceType = 0;
         p.queryFilterType = 0;
         p.userData = const_cast<NavMeshAgent*>(&a);
@@ -113,7 +116,8 @@ struct NavMesh::Impl {
         Vec3 p;
         if (!nearest(a.destination_, ref, p)) return;
         a.lookedUp_ = a.destination_;
-        bool moved = !a.requested_ || ref != a.targetRef_ || Vec3::distance(p, a.targetPoint_) > nav_detail::kRetargetDistance;
+        bool moved = !a.requested_ || ref != a.targetRef_ ||
+                     Vec3::distance(p, a.targetPoint_) > nav_detail::kRetargetDistance;
         if (!moved) return;
         float pos[3] = {p.x, p.y, p.z};
         if (crowd->requestMoveTarget(a.index_, static_cast<dtPolyRef>(ref), pos)) {

@@ -37,7 +37,8 @@ int CharacterController::move(Vec3 displacement) {
 namespace {
 
 // What blocks a character: solid colliders and bodies, never triggers nor itself.
-bool blocksCharacter(const btCollisionObject* o, const btCollisionObject* self, const btCollisionShape* empty) {
+bool blocksCharacter(const btCollisionObject* o, const btCollisionObject* self,
+                     const btCollisionShape* empty) {
     if (o == self) return false;
     if (o->getUserIndex() == BodyObject) return o->getCollisionShape() != empty;
     if (o->getUserIndex() != StandaloneObject) return false;
@@ -55,8 +56,9 @@ struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
         return blocksCharacter(static_cast<btCollisionObject*>(proxy->m_clientObject), self, empty);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         // Surfaces we move away from (or along) do not stop us.
         if (n.dot(dir) >= -1e-6f * dir.length()) return m_closestHitFraction;
         return ClosestConvexResultCallback::addSingleResult(r, true);
@@ -115,7 +117,8 @@ int PhysicsWorld::Impl::moveCharacter(CharacterController& cc, Vec3 d) {
     auto sweep = [&](Vec3 from, Vec3 delta, float& dist, Vec3& normal) {
         float len = delta.length();
         if (len < 1e-7f) return false;
-        btTransform a(btQuaternion::getIdentity(), bt(from)), b(btQuaternion::getIdentity(), bt(from + delta));
+        btTransform a(btQuaternion::getIdentity(), bt(from)),
+            b(btQuaternion::getIdentity(), bt(from + delta));
         Sweep cb(a.getOrigin(), b.getOrigin(), &obj, &emptyShape);
         dynamics->convexSweepTest(shape, a, b, cb);
         if (!cb.hasHit()) return false;
@@ -189,8 +192,10 @@ int PhysicsWorld::Impl::moveCharacter(CharacterController& cc, Vec3 d) {
         float moved = wanted;
         if (sweep(pos, Vec3{0, -probe, 0}, dist, n)) {
             moved = std::min(wanted, std::max(dist - skin, 0.f));
-            if (n.y > 0.05f) flags |= CollidedBelow;
-            else flags |= CollidedSides;
+            if (n.y > 0.05f)
+                flags |= CollidedBelow;
+            else
+                flags |= CollidedSides;
         }
         pos.y -= moved;
     }

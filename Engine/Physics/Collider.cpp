@@ -9,7 +9,9 @@
 
 namespace engine {
 
-Collider::~Collider() { leave(); }
+Collider::~Collider() {
+    leave();
+}
 
 void Collider::join() {
     if (slot_) return;
@@ -47,8 +49,10 @@ void Collider::onRemoved() {
 void Collider::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (on && active_) join();
-    else if (!on) leave();
+    if (on && active_)
+        join();
+    else if (!on)
+        leave();
 }
 
 void Collider::setTrigger(bool on) {
@@ -69,9 +73,13 @@ void Collider::shapeChanged() {
     world_->impl().dirty = true;
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject().getComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return gameObject().getComponentInParent<Rigidbody>();
+}
 
-int Collider::layer() const { return gameObject().layer(); }
+int Collider::layer() const {
+    return gameObject().layer();
+}
 
 void BoxCollider::setSize(Vec3 s) {
     size_ = s;

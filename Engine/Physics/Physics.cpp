@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Transform& RaycastHit::transform() const { return object->transform(); }
+Transform& RaycastHit::transform() const {
+    return object->transform();
+}
 
 namespace {
 std::array<std::string, 32>& layerNames() {
@@ -51,7 +53,8 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDis
     return PhysicsWorld::current().raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
 
-bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
     RaycastHit hit;
     return PhysicsWorld::current().raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
@@ -66,9 +69,17 @@ std::vector<Collider*> Physics::overlapSphere(Vec3 centre, float radius, int lay
     return PhysicsWorld::current().overlapSphere(centre, radius, layerMask, triggers);
 }
 
-bool Physics::queriesHitTriggers() { return PhysicsWorld::current().queriesHitTriggers(); }
-void Physics::setQueriesHitTriggers(bool on) { PhysicsWorld::current().setQueriesHitTriggers(on); }
-Vec3 Physics::gravity() { return PhysicsWorld::current().gravity(); }
-void Physics::setGravity(Vec3 g) { PhysicsWorld::current().setGravity(g); }
+bool Physics::queriesHitTriggers() {
+    return PhysicsWorld::current().queriesHitTriggers();
+}
+void Physics::setQueriesHitTriggers(bool on) {
+    PhysicsWorld::current().setQueriesHitTriggers(on);
+}
+Vec3 Physics::gravity() {
+    return PhysicsWorld::current().gravity();
+}
+void Physics::setGravity(Vec3 g) {
+    PhysicsWorld::current().setGravity(g);
+}
 
 } // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 // Private to Engine/Physics: the Bullet side of the physics world. Nothing outside this folder
 // includes it, so game code never sees a Bullet header.
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <cstdint>
 #include <memory>
@@ -45,16 +45,14 @@ struct ColliderSlot {
     // character controllers.
     std::unique_ptr<btCollisionObject> object;
     bool objectInWorld = false;
-    BodySlot* body = nullptr;     // a solid child of this body's shape
-    BodySlot* follows = nullptr;  // a trigger that rides on this body
+    BodySlot* body = nullptr;    // a solid child of this body's shape
+    BodySlot* follows = nullptr; // a trigger that rides on this body
     bool homeDirty = true;
     bool shapeDirty = false;
     bool moved = false; // its object has moved since it joined (it can start contacts)
     Vec3 position{};
     Quat rotation{};
     Vec3 scale{1, 1, 1};
-    // Half extents, radius and so on as built, after scaling.
-    btTransform localOffset = btTransform::getIdentity(); // centre offset within its object
 };
 
 struct BodySlot {
@@ -78,7 +76,8 @@ struct Pair {
 
 // Do two convex shapes overlap? GJK on their cores, then their margins (a sphere is a point with a
 // margin of its radius): no contact points, no penetration depth, so no EPA.
-inline bool convexOverlap(const btCollisionShape* a, const btTransform& ta, const btCollisionShape* b, const btTransform& tb) {
+inline bool convexOverlap(const btCollisionShape* a, const btTransform& ta, const btCollisionShape* b,
+                          const btTransform& tb) {
     btGjkEpaSolver2::sResults r;
     auto* ca = static_cast<const btConvexShape*>(a);
     auto* cb = static_cast<const btConvexShape*>(b);
@@ -114,10 +113,18 @@ void forEachShape(const btCollisionObject* o, Fn&& fn) {
     }
 }
 
-inline btVector3 bt(Vec3 v) { return {v.x, v.y, v.z}; }
-inline btQuaternion bt(Quat q) { return {q.x, q.y, q.z, q.w}; }
-inline Vec3 toVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline Quat toQuat(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btVector3 bt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion bt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Vec3 toVec(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline Quat toQuat(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
 
 } // namespace physics_detail
 
@@ -184,8 +191,6 @@ struct PhysicsWorld::Impl {
     void readPose(const physics_detail::ColliderSlot& s, Vec3& pos, Quat& rot, Vec3& scale) const;
     btTransform colliderWorldTransform(const physics_detail::ColliderSlot& s) const;
     void purgeContacts(std::uint32_t id);
-    Collider* colliderOf(const btCollisionObjectWrapper* w) const;
-    Collider* colliderOf(const btCollisionObject* o, int childIndex) const;
 };
 
 } // namespace engine

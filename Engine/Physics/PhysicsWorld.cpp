@@ -19,20 +19,30 @@ namespace {
 // Queries longer than this are cut: a level is far smaller, and Bullet's rays lose precision.
 constexpr float kMaxQueryDistance = 10000.f;
 
-float absMax3(Vec3 v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
+float absMax3(Vec3 v) {
+    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+}
 
-bool isTriggerSlot(const ColliderSlot& s) { return s.collider->isTrigger() && !s.isCharacter; }
+bool isTriggerSlot(const ColliderSlot& s) {
+    return s.collider->isTrigger() && !s.isCharacter;
+}
 
 // A standalone object that is neither a trigger, nor a character, nor riding on a body: scenery.
-bool isStaticSolid(const ColliderSlot& s) { return !isTriggerSlot(s) && !s.isCharacter && !s.follows && !s.body; }
+bool isStaticSolid(const ColliderSlot& s) {
+    return !isTriggerSlot(s) && !s.isCharacter && !s.follows && !s.body;
+}
 
-bool layerIn(const Collider& c, int mask) { return (mask & (1 << c.layer())) != 0; }
+bool layerIn(const Collider& c, int mask) {
+    return (mask & (1 << c.layer())) != 0;
+}
 
 } // namespace
 
 // ---------------------------------------------------------------- the Bullet world
 
-PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) { createWorld(); }
+PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
+    createWorld();
+}
 
 PhysicsWorld::Impl::~Impl() {
     // Components may outlive the service only in a world that is being torn down; cut them loose.
@@ -56,7 +66,8 @@ void PhysicsWorld::Impl::createWorld() {
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+    dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                         config.get());
     dynamics->setGravity(bt(owner.gravity_));
     // Static scenery and triggers update their bounds by hand when their objects move.
     dynamics->setForceUpdateAllAabbs(false);
@@ -88,8 +99,9 @@ void PhysicsWorld::Impl::resetWorld() {
 // ---------------------------------------------------------------- membership
 
 ColliderSlot* PhysicsWorld::Impl::slotById(std::uint32_t id) const {
-    auto it = std::lower_bound(colliders.begin(), colliders.end(), id,
-                               [](const std::unique_ptr<ColliderSlot>& s, std::uint32_t v) { return s->id < v; });
+    auto it =
+        std::lower_bound(colliders.begin(), colliders.end(), id,
+                         [](const std::unique_ptr<ColliderSlot>& s, std::uint32_t v) { return s->id < v; });
     return it != colliders.end() && (*it)->id == id ? it->get() : nullptr;
 }
 
@@ -119,8 +131,9 @@ void PhysicsWorld::Impl::removeCollider(Collider& c) {
     graveyard.push_back(std::move(s->shape));
     c.slot_ = nullptr;
     std::uint32_t id = s->id;
-    auto it = std::lower_bound(colliders.begin(), colliders.end(), id,
-                               [](const std::unique_ptr<ColliderSlot>& x, std::uint32_t v) { return x->id < v; });
+    auto it =
+        std::lower_bound(colliders.begin(), colliders.end(), id,
+                         [](const std::unique_ptr<ColliderSlot>& x, std::uint32_t v) { return x->id < v; });
     if (it != colliders.end() && (*it)->id == id) colliders.erase(it);
     if (!dirty) graveyard.clear();
 }
@@ -182,8 +195,10 @@ void PhysicsWorld::Impl::flush() {
             readPose(*s, s->position, s->rotation, s->scale);
             graveyard.push_back(std::move(s->shape));
             buildShape(*s);
-            if (s->body) s->body->dirty = true;
-            else s->homeDirty = true;
+            if (s->body)
+                s->body->dirty = true;
+            else
+                s->homeDirty = true;
         }
     for (auto& s : colliders)
         if (s->homeDirty) {
@@ -226,7 +241,8 @@ void PhysicsWorld::Impl::buildShape(ColliderSlot& s) {
         shape = std::make_unique<btCapsuleShape>(r, std::max(cc.height() - 2 * r, 0.f));
     } else if (auto* box = dynamic_cast<BoxCollider*>(&c)) {
         Vec3 size = box->size();
-        btVector3 half(std::max(std::fabs(size.x * a.x) * 0.5f, 0.001f), std::max(std::fabs(size.y * a.y) * 0.5f, 0.001f),
+        btVector3 half(std::max(std::fabs(size.x * a.x) * 0.5f, 0.001f),
+                       std::max(std::fabs(size.y * a.y) * 0.5f, 0.001f),
                        std::max(std::fabs(size.z * a.z) * 0.5f, 0.001f));
         auto b = std::make_unique<btBoxShape>(half);
         // Bullet keeps the margin inside the box; small boxes need a smaller one.
@@ -240,9 +256,12 @@ void PhysicsWorld::Impl::buildShape(ColliderSlot& s) {
         float across = axis == 0 ? std::max(a.y, a.z) : (axis == 1 ? std::max(a.x, a.z) : std::max(a.x, a.y));
         float r = std::max(cap->radius() * across, 0.001f);
         float h = std::max(cap->height() * along - 2 * r, 0.f);
-        if (axis == 0) shape = std::make_unique<btCapsuleShapeX>(r, h);
-        else if (axis == 2) shape = std::make_unique<btCapsuleShapeZ>(r, h);
-        else shape = std::make_unique<btCapsuleShape>(r, h);
+        if (axis == 0)
+            shape = std::make_unique<btCapsuleShapeX>(r, h);
+        else if (axis == 2)
+            shape = std::make_unique<btCapsuleShapeZ>(r, h);
+        else
+            shape = std::make_unique<btCapsuleShape>(r, h);
     } else {
         shape = std::make_unique<btSphereShape>(0.001f);
     }
@@ -269,8 +288,10 @@ void PhysicsWorld::Impl::home(ColliderSlot& s) {
         }
     }
     s.follows = want ? nullptr : owner;
-    if (want) removeStandalone(s);
-    else placeStandalone(s);
+    if (want)
+        removeStandalone(s);
+    else
+        placeStandalone(s);
 }
 
 void PhysicsWorld::Impl::placeStandalone(ColliderSlot& s) {
@@ -347,8 +368,10 @@ void PhysicsWorld::Impl::rebuildBody(BodySlot& b) {
 
     float mass = std::max(r.mass_, 1e-4f);
     btVector3 inertia(0, 0, 0);
-    if (shape == &emptyShape) inertia = btVector3(0.1f, 0.1f, 0.1f) * mass;
-    else shape->calculateLocalInertia(mass, inertia);
+    if (shape == &emptyShape)
+        inertia = btVector3(0.1f, 0.1f, 0.1f) * mass;
+    else
+        shape->calculateLocalInertia(mass, inertia);
 
     bool fresh = !b.rb;
     if (fresh) {
@@ -367,7 +390,8 @@ void PhysicsWorld::Impl::rebuildBody(BodySlot& b) {
     int flags = rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     if (r.kinematic_) {
         rb.setMassProps(0, btVector3(0, 0, 0));
-        rb.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+        rb.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT |
+                             btCollisionObject::CF_STATIC_OBJECT);
         rb.setLinearVelocity(btVector3(0, 0, 0));
         rb.setAngularVelocity(btVector3(0, 0, 0));
     } else {
@@ -479,26 +503,11 @@ void PhysicsWorld::Impl::syncIfStale() {
     }
 }
 
-Collider* PhysicsWorld::Impl::colliderOf(const btCollisionObjectWrapper* w) const {
-    auto* c = static_cast<Collider*>(w->getCollisionShape()->getUserPointer());
-    return c && c->slot_ ? c : nullptr;
-}
-
-Collider* PhysicsWorld::Impl::colliderOf(const btCollisionObject* o, int childIndex) const {
-    if (o->getUserIndex() == StandaloneObject) return static_cast<ColliderSlot*>(o->getUserPointer())->collider;
-    if (o->getUserIndex() != BodyObject) return nullptr;
-    auto* b = static_cast<BodySlot*>(o->getUserPointer());
-    if (b->compound) {
-        if (childIndex >= 0 && childIndex < static_cast<int>(b->children.size()))
-            return b->children[static_cast<std::size_t>(childIndex)]->collider;
-        return nullptr;
-    }
-    return b->children.size() == 1 ? b->children[0]->collider : nullptr;
-}
-
 namespace {
 
-bool slotMoves(const ColliderSlot& s) { return s.moved || s.isCharacter || s.follows || s.body; }
+bool slotMoves(const ColliderSlot& s) {
+    return s.moved || s.isCharacter || s.follows || s.body;
+}
 
 } // namespace
 
@@ -533,7 +542,8 @@ void PhysicsWorld::Impl::updateContacts() {
                 const btTransform& tb = o->getWorldTransform();
                 for (std::size_t i = 0; i < b->children.size(); ++i) {
                     const ColliderSlot& child = *b->children[i];
-                    btTransform tc = b->compound ? tb * b->compound->getChildTransform(static_cast<int>(i)) : tb;
+                    btTransform tc =
+                        b->compound ? tb * b->compound->getChildTransform(static_cast<int>(i)) : tb;
                     btVector3 c0, c1;
                     child.shape->getAabb(tc, c0, c1);
                     if (!aabbOverlap(mn, mx, c0, c1)) continue;
@@ -548,7 +558,8 @@ void PhysicsWorld::Impl::updateContacts() {
 
     std::vector<Pair> enters, stays, exits;
     std::set_difference(now.begin(), now.end(), contacts.begin(), contacts.end(), std::back_inserter(enters));
-    std::set_intersection(now.begin(), now.end(), contacts.begin(), contacts.end(), std::back_inserter(stays));
+    std::set_intersection(now.begin(), now.end(), contacts.begin(), contacts.end(),
+                          std::back_inserter(stays));
     std::set_difference(contacts.begin(), contacts.end(), now.begin(), now.end(), std::back_inserter(exits));
     contacts = std::move(now);
     if (enters.empty() && stays.empty() && exits.empty()) return;
@@ -564,16 +575,23 @@ bool PhysicsWorld::Impl::sendTo(std::uint32_t selfId, std::uint32_t otherId, Cal
     Collider& self = *s->collider;
     Collider& other = *o->collider;
     GameObject* targets[2] = {&self.gameObject(), nullptr};
-    if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
+    if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != targets[0])
+        targets[1] = &rb->gameObject();
     for (GameObject* obj : targets) {
         if (!obj) continue;
         for (std::size_t i = 0; i < obj->components().size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(obj->components()[i].get());
             if (!b || !b->overrides(kind) || !b->isActiveAndEnabled()) continue;
             switch (kind) {
-            case Callback::TriggerEnter: b->onTriggerEnter(other); break;
-            case Callback::TriggerStay: b->onTriggerStay(other); break;
-            default: b->onTriggerExit(other); break;
+            case Callback::TriggerEnter:
+                b->onTriggerEnter(other);
+                break;
+            case Callback::TriggerStay:
+                b->onTriggerStay(other);
+                break;
+            default:
+                b->onTriggerExit(other);
+                break;
             }
             // Either side may have left the world inside the callback: its contacts end silently.
             if (!slotById(selfId) || !slotById(otherId)) return false;
@@ -617,7 +635,8 @@ struct QueryFilter {
 
 // Where a ray (unit direction, in the shape's own frame) enters a shape, from outside only: a ray
 // that starts inside a shape does not hit it. Returns the distance and the outward normal.
-bool rayEnterSphere(const btVector3& o, const btVector3& d, const btVector3& c, float r, float& t, btVector3& n) {
+bool rayEnterSphere(const btVector3& o, const btVector3& d, const btVector3& c, float r, float& t,
+                    btVector3& n) {
     btVector3 oc = o - c;
     float b = oc.dot(d), cc = oc.length2() - r * r;
     if (cc <= 0) return false; // inside
@@ -659,7 +678,8 @@ bool rayEnterBox(const btVector3& o, const btVector3& d, const btVector3& h, flo
     return true;
 }
 
-bool rayEnterCapsule(const btVector3& o, const btVector3& d, int k, float r, float hh, float& t, btVector3& n) {
+bool rayEnterCapsule(const btVector3& o, const btVector3& d, int k, float r, float hh, float& t,
+                     btVector3& n) {
     // Inside when nearer the core segment than the radius.
     btVector3 onAxis(0, 0, 0);
     onAxis[k] = std::clamp(static_cast<float>(o[k]), -hh, hh);
@@ -699,8 +719,8 @@ bool rayEnterCapsule(const btVector3& o, const btVector3& d, int k, float r, flo
 }
 
 // A ray against one collider's shape placed at `tr`; distance along the unit direction.
-bool rayShape(const btCollisionShape* shape, const btTransform& tr, const btVector3& from, const btVector3& dir,
-              float& t, btVector3& normal) {
+bool rayShape(const btCollisionShape* shape, const btTransform& tr, const btVector3& from,
+              const btVector3& dir, float& t, btVector3& normal) {
     btVector3 o = tr.invXform(from);
     btVector3 d = tr.getBasis().transpose() * dir;
     btVector3 n;
@@ -710,14 +730,16 @@ bool rayShape(const btCollisionShape* shape, const btTransform& tr, const btVect
         hit = rayEnterBox(o, d, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), t, n);
         break;
     case SPHERE_SHAPE_PROXYTYPE:
-        hit = rayEnterSphere(o, d, btVector3(0, 0, 0), static_cast<const btSphereShape*>(shape)->getRadius(), t, n);
+        hit = rayEnterSphere(o, d, btVector3(0, 0, 0), static_cast<const btSphereShape*>(shape)->getRadius(),
+                             t, n);
         break;
     case CAPSULE_SHAPE_PROXYTYPE: {
         auto* c = static_cast<const btCapsuleShape*>(shape);
         hit = rayEnterCapsule(o, d, c->getUpAxis(), c->getRadius(), c->getHalfHeight(), t, n);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     if (hit) normal = tr.getBasis() * n;
     return hit;
@@ -751,7 +773,8 @@ struct RayHits : btBroadphaseRayCallback {
         float t;
         btVector3 n;
         if (!rayShape(s.shape.get(), tr, from, dir, t, n) || t > length) return;
-        if (all) hits.push_back({t / length, n, s.collider});
+        if (all)
+            hits.push_back({t / length, n, s.collider});
         else if (t < closest || hits.empty()) {
             closest = t;
             hits.assign(1, {t / length, n, s.collider});
@@ -767,7 +790,8 @@ struct RayHits : btBroadphaseRayCallback {
             auto* b = static_cast<const BodySlot*>(o->getUserPointer());
             const btTransform& tb = o->getWorldTransform();
             for (std::size_t i = 0; i < b->children.size(); ++i)
-                consider(*b->children[i], b->compound ? tb * b->compound->getChildTransform(static_cast<int>(i)) : tb);
+                consider(*b->children[i],
+                         b->compound ? tb * b->compound->getChildTransform(static_cast<int>(i)) : tb);
         }
         return true;
     }
@@ -797,17 +821,17 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
         if (cp.getDistance() > 0) return 0;
         const btCollisionObjectWrapper* other = w0->getCollisionObject() == probe ? w1 : w0;
         auto* c = static_cast<Collider*>(other->getCollisionShape()->getUserPointer());
-        if (c && PhysicsWorld::Impl::slotOf(*c) && filter.accepts(*PhysicsWorld::Impl::slotOf(*c))) found.push_back(c);
+        if (c && PhysicsWorld::Impl::slotOf(*c) && filter.accepts(*PhysicsWorld::Impl::slotOf(*c)))
+            found.push_back(c);
         return 0;
     }
 };
 
-bool prepareRay(Vec3 origin, Vec3 direction, float maxDistance, Vec3& dir, float& length) {
+bool prepareRay(Vec3 direction, float maxDistance, Vec3& dir, float& length) {
     float len = direction.length();
     if (!(len > 1e-12f) || !(maxDistance > 0)) return false;
     dir = direction / len;
     length = std::min(maxDistance, kMaxQueryDistance);
-    (void)origin;
     return true;
 }
 
@@ -841,7 +865,9 @@ PhysicsWorld& PhysicsWorld::current() {
     return *g_cachedPhysics;
 }
 
-void PhysicsWorld::sceneUnloading() { resetPending_ = true; }
+void PhysicsWorld::sceneUnloading() {
+    resetPending_ = true;
+}
 
 void PhysicsWorld::sceneBuilt() {
     // The old scene's objects have left by now; a fresh Bullet world for the new one.
@@ -851,9 +877,12 @@ void PhysicsWorld::sceneBuilt() {
     impl_->resetWorld();
 }
 
-void PhysicsWorld::physicsStep(float dt) { impl_->step(dt); }
-void PhysicsWorld::endFrame() {}
-void PhysicsWorld::step(float dt) { impl_->step(dt); }
+void PhysicsWorld::physicsStep(float dt) {
+    impl_->step(dt);
+}
+void PhysicsWorld::step(float dt) {
+    impl_->step(dt);
+}
 
 void PhysicsWorld::syncTransforms() {
     impl_->flush();
@@ -864,10 +893,11 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
                            QueryTriggerInteraction triggers) {
     Vec3 dir;
     float length;
-    if (!prepareRay(origin, direction, maxDistance, dir, length)) return false;
+    if (!prepareRay(direction, maxDistance, dir, length)) return false;
     impl_->syncIfStale();
-    QueryFilter f{layerMask, triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers_
-                                                                           : triggers == QueryTriggerInteraction::Collide};
+    QueryFilter f{layerMask, triggers == QueryTriggerInteraction::UseGlobal
+                                 ? queriesHitTriggers_
+                                 : triggers == QueryTriggerInteraction::Collide};
     RayHits cb(f, bt(origin), bt(dir), length, false);
     impl_->broadphase->rayTest(cb.from, cb.from + cb.dir * cb.length, cb);
     if (cb.hits.empty()) return false;
@@ -875,20 +905,22 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
     return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
-                                                 QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                                 int layerMask, QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> out;
     Vec3 dir;
     float length;
-    if (!prepareRay(origin, direction, maxDistance, dir, length)) return out;
+    if (!prepareRay(direction, maxDistance, dir, length)) return out;
     impl_->syncIfStale();
-    QueryFilter f{layerMask, triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers_
-                                                                           : triggers == QueryTriggerInteraction::Collide};
+    QueryFilter f{layerMask, triggers == QueryTriggerInteraction::UseGlobal
+                                 ? queriesHitTriggers_
+                                 : triggers == QueryTriggerInteraction::Collide};
     RayHits cb(f, bt(origin), bt(dir), length, true);
     impl_->broadphase->rayTest(cb.from, cb.from + cb.dir * cb.length, cb);
     std::stable_sort(cb.hits.begin(), cb.hits.end(),
                      [](const RayHits::Hit& x, const RayHits::Hit& y) { return x.fraction < y.fraction; });
-    for (const auto& h : cb.hits) out.push_back(makeHit(origin, dir, length, h));
+    for (const auto& h : cb.hits)
+        out.push_back(makeHit(origin, dir, length, h));
     return out;
 }
 
@@ -896,7 +928,7 @@ bool PhysicsWorld::raycastStatic(Vec3 origin, Vec3 direction, float maxDistance,
                                  const GameObject* ignore) {
     Vec3 dir;
     float length;
-    if (!prepareRay(origin, direction, maxDistance, dir, length)) return false;
+    if (!prepareRay(direction, maxDistance, dir, length)) return false;
     impl_->syncIfStale();
     QueryFilter f{~0, false, true, ignore};
     RayHits cb(f, bt(origin), bt(dir), length, false);
@@ -913,12 +945,14 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius, in
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(centre)));
-    QueryFilter f{layerMask, triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers_
-                                                                           : triggers == QueryTriggerInteraction::Collide};
+    QueryFilter f{layerMask, triggers == QueryTriggerInteraction::UseGlobal
+                                 ? queriesHitTriggers_
+                                 : triggers == QueryTriggerInteraction::Collide};
     OverlapCollector cb(&probe, f);
     impl_->dynamics->contactTest(&probe, cb);
     std::vector<Collider*>& found = cb.found;
-    std::sort(found.begin(), found.end(), [](Collider* x, Collider* y) { return x->slot_->id < y->slot_->id; });
+    std::sort(found.begin(), found.end(),
+              [](Collider* x, Collider* y) { return x->slot_->id < y->slot_->id; });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }
@@ -930,14 +964,20 @@ void PhysicsWorld::setGravity(Vec3 g) {
         if (b->inWorld && b->body->useGravity_ && !b->body->kinematic_) b->rb->setGravity(bt(g));
 }
 
-int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
-int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
+int PhysicsWorld::colliderCount() const {
+    return static_cast<int>(impl_->colliders.size());
+}
+int PhysicsWorld::bodyCount() const {
+    return static_cast<int>(impl_->bodies.size());
+}
 int PhysicsWorld::awakeBodyCount() const {
     int n = 0;
     for (auto& b : impl_->bodies)
         if (b->inWorld && !b->body->kinematic_ && b->rb->isActive()) ++n;
     return n;
 }
-int PhysicsWorld::contactCount() const { return static_cast<int>(impl_->contacts.size()); }
+int PhysicsWorld::contactCount() const {
+    return static_cast<int>(impl_->contacts.size());
+}
 
 } // namespace engine

@@ -47,7 +47,6 @@ public:
     void sceneUnloading() override;
     void sceneBuilt() override;
     void physicsStep(float dt) override;
-    void endFrame() override;
 
     // One step by hand (tests and benchmarks); the same as the frame loop's.
     void step(float dt);
@@ -58,7 +57,8 @@ public:
                  QueryTriggerInteraction triggers);
     std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
                                        QueryTriggerInteraction triggers);
-    std::vector<Collider*> overlapSphere(Vec3 centre, float radius, int layerMask, QueryTriggerInteraction triggers);
+    std::vector<Collider*> overlapSphere(Vec3 centre, float radius, int layerMask,
+                                         QueryTriggerInteraction triggers);
     // Nearest hit among static solid colliders only (the navigation mesh's source), leaving out
     // those on `ignore` and below it: agents stand on it.
     bool raycastStatic(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,

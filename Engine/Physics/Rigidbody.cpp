@@ -25,7 +25,9 @@ void Rigidbody::onDeactivated() {
     if (slot_ && world_) world_->impl().removeBody(*this);
 }
 
-void Rigidbody::onRemoved() { onDeactivated(); }
+void Rigidbody::onRemoved() {
+    onDeactivated();
+}
 
 void Rigidbody::pushSettings() {
     if (slot_ && world_) world_->impl().bodySettingsChanged(*this);
@@ -100,7 +102,9 @@ Vec3 Rigidbody::position() const {
     return transform().position();
 }
 
-bool Rigidbody::isSleeping() const { return slot_ && slot_->rb && !kinematic_ && !slot_->rb->isActive(); }
+bool Rigidbody::isSleeping() const {
+    return slot_ && slot_->rb && !kinematic_ && !slot_->rb->isActive();
+}
 
 void Rigidbody::wakeUp() {
     if (slot_ && slot_->rb) slot_->rb->activate(true);
@@ -119,18 +123,23 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
         if (rb) rb->applyCentralForce(bt(force * m));
         break;
     case ForceMode::Impulse:
-        if (rb) rb->setLinearVelocity(rb->getLinearVelocity() + bt(force / m));
-        else velocity_ += force / m;
+        if (rb)
+            rb->setLinearVelocity(rb->getLinearVelocity() + bt(force / m));
+        else
+            velocity_ += force / m;
         break;
     case ForceMode::VelocityChange:
-        if (rb) rb->setLinearVelocity(rb->getLinearVelocity() + bt(force));
-        else velocity_ += force;
+        if (rb)
+            rb->setLinearVelocity(rb->getLinearVelocity() + bt(force));
+        else
+            velocity_ += force;
         break;
     }
     if (rb) rb->activate(true);
 }
 
-void Rigidbody::addExplosionForce(float force, Vec3 centre, float radius, float upwardsModifier, ForceMode mode) {
+void Rigidbody::addExplosionForce(float force, Vec3 centre, float radius, float upwardsModifier,
+                                  ForceMode mode) {
     Vec3 p = position();
     float distance = Vec3::distance(p, centre);
     float scale = 1.f;

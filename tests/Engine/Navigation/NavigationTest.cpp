@@ -13,7 +13,9 @@ using namespace engine;
 
 namespace {
 
-float horizontalDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+float horizontalDistance(Vec3 a, Vec3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 // A 20 × 20 floor with its top at y = 0 and a wall across the middle, open at both ends.
 struct NavFixture : ::testing::Test {
@@ -133,20 +135,23 @@ TEST_F(NavFixture, PathGoesAroundTheWall) {
     std::vector<Vec3> path = mesh.calculatePath({0, 0, -5}, {0, 0, 5});
     ASSERT_GE(path.size(), 3u);
     bool aroundAnEnd = false;
-    for (Vec3 p : path) aroundAnEnd = aroundAnEnd || std::fabs(p.x) > 6.f;
+    for (Vec3 p : path)
+        aroundAnEnd = aroundAnEnd || std::fabs(p.x) > 6.f;
     EXPECT_TRUE(aroundAnEnd);
     Vec3 onMesh;
     EXPECT_FALSE(mesh.samplePosition({0, 1, 0}, onMesh, 0.3f)); // the wall's own footprint
     EXPECT_TRUE(mesh.samplePosition({3, 0, 3}, onMesh, 0.5f));
 }
 
-TEST(NavScenes, TheMeshIsBuiltWhenASceneStarts) {
+TEST(NavScenes, TheMeshIsBuiltWhenASceneStartsEvenWithEveryAgentParked) {
     World w;
-    w.service<NavMesh>();
     w.registerScene("Level", 1, [](World& world) {
         auto& f = world.createObject("Floor");
         f.transform().setPosition({0, -0.5f, 0});
         f.addComponent<BoxCollider>().setSize({10, 1, 10});
+        auto& enemy = world.createObject("Enemy");
+        enemy.addComponent<NavMeshAgent>();
+        enemy.setActive(false);
     });
     w.loadScene("Level");
     w.stepFrame(1.f / 60.f);

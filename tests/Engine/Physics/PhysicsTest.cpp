@@ -73,12 +73,13 @@ struct TriggerWalk : PhysicsFixture {
 
 TEST_F(TriggerWalk, EnterStayExitWhileWalkingThrough) {
     // Inside while |x| < 1.25: x = -1, -0.5, 0, 0.5, 1 are five steps inside.
-    for (float x = -3.f; x <= 3.01f; x += 0.5f) at(x);
+    for (float x = -3.f; x <= 3.01f; x += 0.5f)
+        at(x);
     EXPECT_EQ(zoneProbe->count("enter:Walker"), 1);
     EXPECT_EQ(zoneProbe->count("stay:Walker"), 4);
     EXPECT_EQ(zoneProbe->count("exit:Walker"), 1);
-    EXPECT_EQ(walkerProbe->events,
-              (std::vector<std::string>{"enter:Zone", "stay:Zone", "stay:Zone", "stay:Zone", "stay:Zone", "exit:Zone"}));
+    EXPECT_EQ(walkerProbe->events, (std::vector<std::string>{"enter:Zone", "stay:Zone", "stay:Zone",
+                                                             "stay:Zone", "stay:Zone", "exit:Zone"}));
 }
 
 TEST_F(TriggerWalk, SwitchedOffInsideLeavesSilentlyAndEntersAgain) {
@@ -110,7 +111,9 @@ TEST_F(TriggerWalk, DeactivatedOrDestroyedInsideLeavesSilently) {
 
 TEST_F(TriggerWalk, SwitchedOffInsideItsOwnEnterCallbackGetsNoStay) {
     struct OffOnEnter : Behaviour {
-        void onTriggerEnter(Collider&) override { gameObject().getComponent<SphereCollider>()->setEnabled(false); }
+        void onTriggerEnter(Collider&) override {
+            gameObject().getComponent<SphereCollider>()->setEnabled(false);
+        }
     };
     walker->addComponent<OffOnEnter>();
     at(0);
@@ -226,12 +229,12 @@ TEST_F(PhysicsFixture, RaysMeetEachShapeAtItsSurface) {
     };
     const float s2 = std::sqrt(2.f);
     for (const Case& c : {
-             Case{{0, 0, 0}, {0, 0, 1}, "Pill", 4.5f, {0, 0, -1}},         // its side
-             Case{{-5, 0, 5}, {1, 0, 0}, "Pill", 3.f, {-1, 0, 0}},         // its end cap
-             Case{{1.5f, 3, 5}, {0, -1, 0}, "Pill", 2.5f, {0, 1, 0}},      // the top of its side
-             Case{{0, 0, 0}, {0, 0, -1}, "Ball", 4.f, {0, 0, 1}},          // scaled radius
-             Case{{0, 1, 0}, {1, 0, 0}, "Crate", 5.f - s2 / 2, {}}, // a turned corner, raised
-             Case{{5, 5, 0}, {0, -1, 0}, "Crate", 3.5f, {0, 1, 0}},        // its top, raised by its centre
+             Case{{0, 0, 0}, {0, 0, 1}, "Pill", 4.5f, {0, 0, -1}},    // its side
+             Case{{-5, 0, 5}, {1, 0, 0}, "Pill", 3.f, {-1, 0, 0}},    // its end cap
+             Case{{1.5f, 3, 5}, {0, -1, 0}, "Pill", 2.5f, {0, 1, 0}}, // the top of its side
+             Case{{0, 0, 0}, {0, 0, -1}, "Ball", 4.f, {0, 0, 1}},     // scaled radius
+             Case{{0, 1, 0}, {1, 0, 0}, "Crate", 5.f - s2 / 2, {}},   // a turned corner, raised
+             Case{{5, 5, 0}, {0, -1, 0}, "Crate", 3.5f, {0, 1, 0}},   // its top, raised by its centre
          }) {
         RaycastHit hit;
         ASSERT_TRUE(Physics::raycast(c.origin, c.dir, hit)) << c.object;
@@ -290,7 +293,8 @@ TEST_F(PhysicsFixture, SphereOverlapFindsTriggersAndSolidsOnEveryLayer) {
     frames(1);
     std::vector<Collider*> found = Physics::overlapSphere({0, 0, 0}, 1.f);
     std::vector<std::string> names;
-    for (Collider* c : found) names.push_back(c->gameObject().name());
+    for (Collider* c : found)
+        names.push_back(c->gameObject().name());
     EXPECT_EQ(names, (std::vector<std::string>{"Zone", "Crate", "Barrel"}));
     EXPECT_EQ(Physics::overlapSphere({0, 0, 0}, 1.f, LayerMask::of(3)).size(), 1u);
 }
@@ -487,7 +491,8 @@ Vec3 runTumble(std::uint64_t seed) {
     }
     w.stepFrames(120, kStep);
     Vec3 sum{};
-    for (auto* c : crates) sum += c->transform().position();
+    for (auto* c : crates)
+        sum += c->transform().position();
     return sum;
 }
 
