@@ -7,48 +7,22 @@
 #include "Engine/Core/World.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Button.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Scenes/CoreObjects.h"
+#include "Scenes/SceneUi.h"
 #include "Tienda/TiendaScript.h"
 
 namespace {
 
 using engine::Vec2;
 
-engine::RectTransform& place(engine::GameObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
-    auto& rect = o.addComponent<engine::RectTransform>();
-    rect.setAnchorMin(anchor);
-    rect.setAnchorMax(anchor);
-    rect.setAnchoredPosition(position);
-    rect.setSizeDelta(size);
-    return rect;
-}
-
-engine::Text& label(engine::World& world, engine::GameObject& parent, std::string name, std::string text,
-                    Vec2 anchor, Vec2 position, Vec2 size, int fontSize) {
-    auto& o = world.createObject(std::move(name), &parent);
-    place(o, anchor, position, size);
-    auto& t = o.addComponent<engine::Text>();
-    t.setText(std::move(text));
-    t.setFontSize(fontSize);
-    return t;
-}
-
 // A button with its caption as a child label, calling `operation` on the canvas when tapped.
-engine::Button& button(engine::World& world, engine::GameObject& canvas, std::string name,
-                       std::string caption, std::string captionName, Vec2 anchor, Vec2 position,
-                       std::string operation, engine::OpArg arg = {}) {
-    auto& o = world.createObject(std::move(name), &canvas);
-    place(o, anchor, position, {420, 90});
-    o.addComponent<engine::Image>().setColor({0.15f, 0.15f, 0.15f, 0.9f});
-    auto& b = o.addComponent<engine::Button>();
-    b.onClick.push_back({&canvas, std::move(operation), std::move(arg)});
-    auto& t =
-        label(world, o, std::move(captionName), std::move(caption), {0.5f, 0.5f}, {0, 0}, {400, 80}, 30);
-    t.setColor(engine::Color::white());
+engine::Button& button(engine::World& world, engine::GameObject& canvas, const std::string& name,
+                       const char* caption, const std::string& captionName, Vec2 anchor, Vec2 position,
+                       const char* operation, engine::OpArg arg = {}) {
+    auto& o = sceneui::placed(world, canvas, name, anchor, position, {420, 90});
+    auto& b = sceneui::button(o, {0.15f, 0.15f, 0.15f, 0.9f}, caption, 30, captionName);
+    b.onClick.push_back(sceneui::call(canvas, operation, std::move(arg)));
     return b;
 }
 
@@ -64,17 +38,14 @@ void buildMenuScene(engine::World& world) {
     crearObjetosBase(world);
     world.createObject("TiendaScript").addComponent<TiendaScript>();
 
-    auto& canvasObject = world.createObject("Canvas");
-    canvasObject.addComponent<engine::RectTransform>();
-    canvasObject.addComponent<engine::Canvas>().setReferenceResolution({1920, 1080});
-    auto& canvas = canvasObject.addComponent<CanvasScript>();
-    canvas.EsElMenu = true;
+    CanvasScript& canvas = sceneui::canvas(world, true);
+    engine::GameObject& canvasObject = canvas.gameObject();
 
     const Vec2 topLeft{0, 1}, topRight{1, 1}, centre{0.5f, 0.5f};
     canvas.MonedasText =
-        &label(world, canvasObject, "MonedasText", ": 0", topLeft, {220, -60}, {360, 70}, 40);
+        &sceneui::label(world, canvasObject, "MonedasText", ": 0", topLeft, {220, -60}, {360, 70}, 40);
     canvas.MonedasTiendaText =
-        &label(world, canvasObject, "MonedasTiendaText", ": 0", topRight, {-220, -60}, {360, 70}, 40);
+        &sceneui::label(world, canvasObject, "MonedasTiendaText", ": 0", topRight, {-220, -60}, {360, 70}, 40);
 
     auto& quitarAnuncios = button(world, canvasObject, "BotonComprarQuitarAnuncios", "Eliminar Anuncios",
                                   "TextoEliminarAnuncios", centre, {0, 300}, "GMComprarQuitarAnuncios");

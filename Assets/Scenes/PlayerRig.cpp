@@ -38,6 +38,7 @@
 #include "FPS/WeaponManager.h"
 #include "FPS/WeaponMelee.h"
 #include "FPS/WeaponRanged.h"
+#include "Scenes/SceneUi.h"
 #include "TouchField/FixedTouchField.h"
 
 using engine::AnimationEvent;
@@ -365,36 +366,18 @@ void buildGrenade(GameObject& root) {
 
 // ---------------------------------------------------------------- the HUD
 
+using sceneui::button;
+using sceneui::call;
+
 GameObject& uiObject(engine::World& world, GameObject& parent, const char* name, Vec2 anchorMin,
                      Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
-    GameObject& o = world.createObject(name, &parent);
-    o.setLayer(5); // "UI"
-    o.addComponent<engine::RectTransform>().set(anchorMin, anchorMax, offsetMin, offsetMax);
-    return o;
+    return sceneui::stretched(world, parent, name, anchorMin, anchorMax, offsetMin, offsetMax);
 }
 
 // A square-ish control at a fixed distance from one corner of the screen.
 GameObject& corner(engine::World& world, GameObject& parent, const char* name, Vec2 anchor, Vec2 centre,
                    Vec2 size) {
-    return uiObject(world, parent, name, anchor, anchor, centre - size * 0.5f, centre + size * 0.5f);
-}
-
-engine::Binding call(GameObject& target, const char* op, engine::OpArg arg = {}) {
-    return engine::Binding{engine::Ref<GameObject>(&target), op, std::move(arg)};
-}
-
-engine::Button& button(GameObject& o, Color face, const char* caption) {
-    o.addComponent<engine::Image>().setColor(face);
-    auto& b = o.addComponent<engine::Button>();
-    if (caption) {
-        engine::World& world = o.world();
-        GameObject& label = uiObject(world, o, "Texto", {0, 0}, {1, 1}, {0, 0}, {0, 0});
-        auto& t = label.addComponent<engine::Text>();
-        t.setText(caption);
-        t.setColor(Color::white());
-        t.setFontSize(22);
-    }
-    return b;
+    return sceneui::placed(world, parent, name, anchor, centre, size);
 }
 
 engine::Slider& sensitivitySlider(engine::World& world, GameObject& panel, const char* name,
