@@ -114,9 +114,9 @@ const FirearmDesign kPistol{"Pistola",
                             0.03f,
                             0.05f,
                             0.6f,
-                            {0.22f, -0.2f, 0.45f},
-                            {0.06f, 0.12f, 0.22f},
-                            {0.2f, 0.2f, 0.22f}};
+                            {0.15f, -0.12f, 0.45f},
+                            {0.05f, 0.09f, 0.2f},
+                            {0.32f, 0.32f, 0.36f}};
 const FirearmDesign kAssaultRifle{"FusilAsalto",
                                   0.1f,
                                   0.7f,
@@ -134,7 +134,7 @@ const FirearmDesign kAssaultRifle{"FusilAsalto",
                                   0.04f,
                                   0.1f,
                                   0.65f,
-                                  {0.2f, -0.22f, 0.5f},
+                                  {0.14f, -0.13f, 0.5f},
                                   {0.07f, 0.14f, 0.6f},
                                   {0.25f, 0.22f, 0.15f}};
 const FirearmDesign kSniperRifle{"RifleFrancotirador",
@@ -154,7 +154,7 @@ const FirearmDesign kSniperRifle{"RifleFrancotirador",
                                  0.08f,
                                  0.25f,
                                  0.7f,
-                                 {0.2f, -0.22f, 0.55f},
+                                 {0.14f, -0.13f, 0.55f},
                                  {0.07f, 0.14f, 0.9f},
                                  {0.1f, 0.18f, 0.12f}};
 
@@ -510,11 +510,11 @@ GameObject& part(engine::World& world, GameObject& parent, const char* name, Vec
 
 // The player's gloved hands in front of the view, for every weapon and both sets of arms.
 void addHands(engine::World& world, GameObject& weapon) {
-    const Color glove{0.12f, 0.12f, 0.12f};
-    part(world, weapon, "ManoDerecha", {0.02f, -0.08f, -0.05f}, engine::MeshShape::Box, {0.08f, 0.08f, 0.14f},
+    const Color glove{0.32f, 0.26f, 0.2f};
+    part(world, weapon, "ManoDerecha", {0.01f, -0.07f, -0.03f}, engine::MeshShape::Box, {0.05f, 0.05f, 0.09f},
          glove);
-    part(world, weapon, "ManoIzquierda", {-0.1f, -0.06f, 0.08f}, engine::MeshShape::Box,
-         {0.08f, 0.08f, 0.14f}, glove);
+    part(world, weapon, "ManoIzquierda", {-0.06f, -0.05f, 0.07f}, engine::MeshShape::Box,
+         {0.05f, 0.05f, 0.09f}, glove);
 }
 
 WeaponRanged& firearm(engine::World& world, GameObject& manager, const FirearmDesign& d, PlayerRig& r) {
@@ -663,7 +663,7 @@ PlayerRig buildPlayerRig(engine::World& world, GameObject& canvas, Vec3 position
 
     GameObject& weaponView = world.createObject("weaponCamera", &view);
     auto& weaponCam = weaponView.addComponent<engine::Camera>();
-    weaponCam.fieldOfView = 40;
+    weaponCam.fieldOfView = 55;
     weaponCam.depth = 1;
     weaponCam.clearDepthOnly = true;
     weaponCam.cullingMask = std::uint32_t(engine::LayerMask::of(rig::kWeaponLayer));
