@@ -59,11 +59,6 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerM
     return PhysicsWorld::current().raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::raycastAll(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
-                                            QueryTriggerInteraction triggers) {
-    return PhysicsWorld::current().raycastAll(origin, direction, maxDistance, layerMask, triggers);
-}
-
 std::vector<Collider*> Physics::overlapSphere(Vec3 centre, float radius, int layerMask,
                                               QueryTriggerInteraction triggers) {
     return PhysicsWorld::current().overlapSphere(centre, radius, layerMask, triggers);

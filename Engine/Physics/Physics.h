@@ -60,11 +60,6 @@ public:
     static bool raycast(Vec3 origin, Vec3 direction, float maxDistance = infinity,
                         int layerMask = defaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    // Every hit along the ray, nearest first.
-    static std::vector<RaycastHit>
-    raycastAll(Vec3 origin, Vec3 direction, float maxDistance = infinity,
-               int layerMask = defaultRaycastLayers,
-               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every collider whose shape overlaps the sphere, in a stable order (the order they joined).
     static std::vector<Collider*>
     overlapSphere(Vec3 centre, float radius, int layerMask = allLayers,

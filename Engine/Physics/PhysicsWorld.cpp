@@ -750,7 +750,6 @@ struct RayHits : btBroadphaseRayCallback {
     QueryFilter filter;
     btVector3 from, dir;
     float length;
-    bool all;
     struct Hit {
         float fraction;
         btVector3 normal;
@@ -759,8 +758,8 @@ struct RayHits : btBroadphaseRayCallback {
     std::vector<Hit> hits;
     float closest;
 
-    RayHits(QueryFilter f, btVector3 a, btVector3 unitDir, float len, bool everyHit)
-        : filter(f), from(a), dir(unitDir), length(len), all(everyHit), closest(len) {
+    RayHits(QueryFilter f, btVector3 a, btVector3 unitDir, float len)
+        : filter(f), from(a), dir(unitDir), length(len), closest(len) {
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
             m_signs[i] = m_rayDirectionInverse[i] < 0;
@@ -773,9 +772,7 @@ struct RayHits : btBroadphaseRayCallback {
         float t;
         btVector3 n;
         if (!rayShape(s.shape.get(), tr, from, dir, t, n) || t > length) return;
-        if (all)
-            hits.push_back({t / length, n, s.collider});
-        else if (t < closest || hits.empty()) {
+        if (t < closest || hits.empty()) {
             closest = t;
             hits.assign(1, {t / length, n, s.collider});
         }
@@ -889,53 +886,32 @@ void PhysicsWorld::syncTransforms() {
     impl_->syncFromObjects();
 }
 
-bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, int layerMask,
-                           QueryTriggerInteraction triggers) {
+namespace {
+bool nearestHit(PhysicsWorld::Impl& impl, Vec3 origin, Vec3 direction, float maxDistance,
+                const QueryFilter& filter, RaycastHit& hit) {
     Vec3 dir;
     float length;
     if (!prepareRay(direction, maxDistance, dir, length)) return false;
-    impl_->syncIfStale();
-    QueryFilter f{layerMask, triggers == QueryTriggerInteraction::UseGlobal
-                                 ? queriesHitTriggers_
-                                 : triggers == QueryTriggerInteraction::Collide};
-    RayHits cb(f, bt(origin), bt(dir), length, false);
-    impl_->broadphase->rayTest(cb.from, cb.from + cb.dir * cb.length, cb);
+    impl.syncIfStale();
+    RayHits cb(filter, bt(origin), bt(dir), length);
+    impl.broadphase->rayTest(cb.from, cb.from + cb.dir * cb.length, cb);
     if (cb.hits.empty()) return false;
     hit = makeHit(origin, dir, length, cb.hits.front());
     return true;
 }
+} // namespace
 
-std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance,
-                                                 int layerMask, QueryTriggerInteraction triggers) {
-    std::vector<RaycastHit> out;
-    Vec3 dir;
-    float length;
-    if (!prepareRay(direction, maxDistance, dir, length)) return out;
-    impl_->syncIfStale();
-    QueryFilter f{layerMask, triggers == QueryTriggerInteraction::UseGlobal
-                                 ? queriesHitTriggers_
-                                 : triggers == QueryTriggerInteraction::Collide};
-    RayHits cb(f, bt(origin), bt(dir), length, true);
-    impl_->broadphase->rayTest(cb.from, cb.from + cb.dir * cb.length, cb);
-    std::stable_sort(cb.hits.begin(), cb.hits.end(),
-                     [](const RayHits::Hit& x, const RayHits::Hit& y) { return x.fraction < y.fraction; });
-    for (const auto& h : cb.hits)
-        out.push_back(makeHit(origin, dir, length, h));
-    return out;
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, int layerMask,
+                           QueryTriggerInteraction triggers) {
+    bool hitTriggers = triggers == QueryTriggerInteraction::UseGlobal
+                           ? queriesHitTriggers_
+                           : triggers == QueryTriggerInteraction::Collide;
+    return nearestHit(*impl_, origin, direction, maxDistance, QueryFilter{layerMask, hitTriggers}, hit);
 }
 
 bool PhysicsWorld::raycastStatic(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
                                  const GameObject* ignore) {
-    Vec3 dir;
-    float length;
-    if (!prepareRay(direction, maxDistance, dir, length)) return false;
-    impl_->syncIfStale();
-    QueryFilter f{~0, false, true, ignore};
-    RayHits cb(f, bt(origin), bt(dir), length, false);
-    impl_->broadphase->rayTest(cb.from, cb.from + cb.dir * cb.length, cb);
-    if (cb.hits.empty()) return false;
-    hit = makeHit(origin, dir, length, cb.hits.front());
-    return true;
+    return nearestHit(*impl_, origin, direction, maxDistance, QueryFilter{~0, false, true, ignore}, hit);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius, int layerMask,

@@ -55,8 +55,6 @@ public:
 
     bool raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                  QueryTriggerInteraction triggers);
-    std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
-                                       QueryTriggerInteraction triggers);
     std::vector<Collider*> overlapSphere(Vec3 centre, float radius, int layerMask,
                                          QueryTriggerInteraction triggers);
     // Nearest hit among static solid colliders only (the navigation mesh's source), leaving out
