@@ -3,6 +3,7 @@
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -31,6 +32,33 @@ TEST(WindowDriver, DrawsFramesOffscreen) {
     EXPECT_EQ(frames, 3);
     // Something was drawn: the top-left corner is not left black.
     EXPECT_GT(int(sky[0]) + int(sky[1]) + int(sky[2]), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A level draws its arena through the view camera and its HUD on top: the middle of the screen
+// (the floor and props ahead of the player) is not the clear colour of the sky.
+TEST(WindowDriver, DrawsALevelThroughItsCameras) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    app::Options o;
+    o.dataDir = (std::filesystem::temp_directory_path() / "bodyguard-window-level-test").string();
+    o.scene = "Nivel1";
+    o.screenWidth = 320;
+    o.screenHeight = 200;
+    unsigned char sky[4] = {0, 0, 0, 0}, ground[4] = {0, 0, 0, 0};
+    app::WindowRunLimits limits;
+    limits.maxFrames = 3;
+    limits.afterFrame = [&](int, int w, int h) {
+        glReadPixels(w / 2, h - 3, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, sky);
+        glReadPixels(w / 2, h / 4, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, ground);
+    };
+    ASSERT_EQ(app::runWindow(o, limits), 0);
+    auto differs = [](const unsigned char* a, const unsigned char* b) {
+        return std::abs(int(a[0]) - int(b[0])) + std::abs(int(a[1]) - int(b[1])) + std::abs(int(a[2]) - int(b[2])) > 30;
+    };
+    EXPECT_TRUE(differs(sky, ground));
 }
 
 } // namespace
