@@ -7,6 +7,7 @@
 // Every member has an initialiser, so a scene builder may give only the leading ones or use
 // designated initialisers without a warning.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {

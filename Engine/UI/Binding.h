@@ -2,6 +2,7 @@
 // A control's binding to an operation: a button's click, press or release, a slider's change.
 // The scene builders write them; the control invokes them in list order.
 #include <string>
+#include <vector>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Operation.h"

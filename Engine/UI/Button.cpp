@@ -1,12 +1,10 @@
 #include "Engine/UI/Button.h"
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/UI/Image.h"
 
 namespace engine {
 
 Image* Button::image() const {
-    if (Image* set = image_.get()) return set;
     return gameObject().getComponent<Image>();
 }
 

@@ -8,22 +8,19 @@
 #include <vector>
 
 #include "Engine/Core/Behaviour.h"
-#include "Engine/Core/Ref.h"
 #include "Engine/UI/Binding.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/PointerHandler.h"
 
 namespace engine {
-
-class Image;
 
 class Button : public Behaviour, public PointerHandler {
 public:
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }
-    // The image the button is drawn and touched through: the one set, else the image on the
-    // button's own object (null when there is none).
+    // The image the button is drawn and touched through: the one on its own object (null when
+    // there is none).
     Image* image() const;
-    void setImage(Image* image) { image_ = image; }
 
     std::vector<Binding> onClick;
     std::vector<Binding> onPress;
@@ -36,7 +33,6 @@ public:
 private:
     bool interactable_ = true;
     bool pressed_ = false; // this press was taken while interactable
-    Ref<Image> image_;
 };
 
 } // namespace engine

@@ -1,8 +1,6 @@
 #pragma once
 // A flat-coloured image filling its rectangle (panels, button faces, touch areas, overlays).
 // It receives touches by default; an invisible touch area is an image with alpha 0.
-#include <string>
-
 #include "Engine/UI/Graphic.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 // A text label. Unlike an image it does not receive touches unless told to, so a label never
 // blocks a control below it; a label on a button passes the touch up to the button anyway.
 #include <string>
+#include <utility>
 
 #include "Engine/UI/Graphic.h"
 
