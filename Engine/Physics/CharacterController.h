@@ -15,8 +15,6 @@ enum CollisionFlags : int { CollidedNone = 0, CollidedSides = 1, CollidedAbove =
 
 class CharacterController : public Collider {
 public:
-    CharacterController() : Collider(ColliderShape::Capsule) {}
-
     float radius() const { return radius_; }
     void setRadius(float r);
     float height() const { return height_; }

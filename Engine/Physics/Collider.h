@@ -23,8 +23,6 @@ namespace physics_detail {
 struct ColliderSlot;
 }
 
-enum class ColliderShape { Box, Sphere, Capsule };
-
 class Collider : public Component {
 public:
     ~Collider() override;
@@ -38,12 +36,11 @@ public:
     // The rigid body on this object or its nearest ancestor that has one; null for static colliders.
     Rigidbody* attachedRigidbody() const;
     int layer() const;
-    ColliderShape shapeKind() const { return kind_; }
     // Whether the physics world currently holds it: enabled, and its object active in the scene.
     bool inWorld() const { return slot_ != nullptr; }
 
 protected:
-    explicit Collider(ColliderShape kind) : kind_(kind) {}
+    Collider() = default;
     void onActivated() override;
     void onDeactivated() override;
     void onRemoved() override;
@@ -54,7 +51,6 @@ private:
     friend class PhysicsWorld;
     void join();
     void leave();
-    ColliderShape kind_;
     bool trigger_ = false;
     bool enabled_ = true;
     bool active_ = false; // between onActivated and onDeactivated
@@ -70,7 +66,6 @@ private:
 
 class BoxCollider : public Collider {
 public:
-    BoxCollider() : Collider(ColliderShape::Box) {}
     // Full edge lengths in the object's local axes.
     Vec3 size() const { return size_; }
     void setSize(Vec3 s);
@@ -81,7 +76,6 @@ private:
 
 class SphereCollider : public Collider {
 public:
-    SphereCollider() : Collider(ColliderShape::Sphere) {}
     float radius() const { return radius_; }
     void setRadius(float r);
 
@@ -91,7 +85,6 @@ private:
 
 class CapsuleCollider : public Collider {
 public:
-    CapsuleCollider() : Collider(ColliderShape::Capsule) {}
     float radius() const { return radius_; }
     void setRadius(float r);
     // Total length, caps included (a height below 2 × radius gives a sphere).

@@ -404,7 +404,6 @@ void PhysicsWorld::Impl::rebuildBody(BodySlot& b) {
     }
     rb.updateInertiaTensor();
     b.builtKinematic = r.kinematic_;
-    rb.setAngularFactor(r.freezeRotation_ ? 0.f : 1.f);
     rb.setDamping(1.f - std::exp(-std::max(r.drag_, 0.f)), 1.f - std::exp(-std::max(r.angularDrag_, 0.f)));
     addBodyToWorld(b);
 }
@@ -881,11 +880,6 @@ void PhysicsWorld::step(float dt) {
     impl_->step(dt);
 }
 
-void PhysicsWorld::syncTransforms() {
-    impl_->flush();
-    impl_->syncFromObjects();
-}
-
 namespace {
 bool nearestHit(PhysicsWorld::Impl& impl, Vec3 origin, Vec3 direction, float maxDistance,
                 const QueryFilter& filter, RaycastHit& hit) {
@@ -942,9 +936,6 @@ void PhysicsWorld::setGravity(Vec3 g) {
 
 int PhysicsWorld::colliderCount() const {
     return static_cast<int>(impl_->colliders.size());
-}
-int PhysicsWorld::bodyCount() const {
-    return static_cast<int>(impl_->bodies.size());
 }
 int PhysicsWorld::awakeBodyCount() const {
     int n = 0;

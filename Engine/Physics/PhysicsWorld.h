@@ -50,8 +50,6 @@ public:
 
     // One step by hand (tests and benchmarks); the same as the frame loop's.
     void step(float dt);
-    // Reads every static collider's and kinematic body's transform now (queries do it once a frame).
-    void syncTransforms();
 
     bool raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                  QueryTriggerInteraction triggers);
@@ -69,7 +67,6 @@ public:
 
     // Counters for tests and benchmarks.
     int colliderCount() const;
-    int bodyCount() const;
     int awakeBodyCount() const;
     int contactCount() const;
 

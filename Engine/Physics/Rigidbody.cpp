@@ -66,11 +66,6 @@ void Rigidbody::setAngularDrag(float d) {
     pushSettings();
 }
 
-void Rigidbody::setFreezeRotation(bool on) {
-    freezeRotation_ = on;
-    pushSettings();
-}
-
 Vec3 Rigidbody::velocity() const {
     if (slot_ && slot_->rb) return toVec(slot_->rb->getLinearVelocity());
     return velocity_;
@@ -80,19 +75,6 @@ void Rigidbody::setVelocity(Vec3 v) {
     velocity_ = v;
     if (slot_ && slot_->rb && !kinematic_) {
         slot_->rb->setLinearVelocity(bt(v));
-        slot_->rb->activate(true);
-    }
-}
-
-Vec3 Rigidbody::angularVelocity() const {
-    Vec3 w = slot_ && slot_->rb ? toVec(slot_->rb->getAngularVelocity()) : angularVelocity_;
-    return w * kRad2Deg;
-}
-
-void Rigidbody::setAngularVelocity(Vec3 degPerSecond) {
-    angularVelocity_ = degPerSecond * kDeg2Rad;
-    if (slot_ && slot_->rb && !kinematic_) {
-        slot_->rb->setAngularVelocity(bt(angularVelocity_));
         slot_->rb->activate(true);
     }
 }

@@ -37,13 +37,9 @@ public:
     void setDrag(float d);
     float angularDrag() const { return angularDrag_; }
     void setAngularDrag(float d);
-    bool freezeRotation() const { return freezeRotation_; }
-    void setFreezeRotation(bool on);
 
     Vec3 velocity() const;
     void setVelocity(Vec3 v);
-    Vec3 angularVelocity() const; // degrees per second about each world axis
-    void setAngularVelocity(Vec3 degPerSecond);
     Vec3 position() const;
     bool isSleeping() const;
     void wakeUp();
@@ -67,7 +63,6 @@ private:
     float mass_ = 1.f;
     bool useGravity_ = true;
     bool kinematic_ = false;
-    bool freezeRotation_ = false;
     float drag_ = 0.f;
     float angularDrag_ = 0.05f;
     Vec3 velocity_{};        // kept while the body is out of the world
