@@ -323,7 +323,7 @@ void NavMesh::update(float dt) {
             a->paramsDirty_ = true;
         }
         if (a->holding()) {
-            // Speed 0 (or stopped) holds the agent where it was, whatever its neighbours do.
+            // Speed 0 holds the agent where it was, whatever its neighbours do.
             dtVset(ag->npos, a->held_.x, a->held_.y, a->held_.z);
             dtVset(ag->vel, 0, 0, 0);
             dtVset(ag->nvel, 0, 0, 0);
@@ -353,14 +353,14 @@ void NavMesh::update(float dt) {
         t.setPosition(pos);
         a->written_ = t.position();
         Vec3 v{ag->vel[0], 0, ag->vel[2]};
-        if (a->updateRotation_ && v.sqrLength() > 0.01f) {
-            // Turn about the vertical towards where it walks, at most angularSpeed × dt.
+        if (v.sqrLength() > 0.01f) {
+            // Turn about the vertical towards where it walks, at most kTurnSpeed × dt.
             float want = std::atan2(v.x, v.z) * kRad2Deg;
             Quat cur = t.rotation();
             if (!(cur == a->facing_) || std::fabs(mathf::deltaAngle(a->facingYaw_, want)) > 1e-3f) {
                 Quat target = Quat::angleAxis(want, Vec3::up());
                 float angle = Quat::angle(cur, target);
-                float stepDeg = a->angularSpeed_ * dt;
+                float stepDeg = NavMeshAgent::kTurnSpeed * dt;
                 t.setRotation(angle <= stepDeg || angle < 1e-3f ? target
                                                                 : Quat::slerp(cur, target, stepDeg / angle));
                 a->facing_ = t.rotation();

@@ -45,12 +45,6 @@ void NavMeshAgent::setDestination(Vec3 target) {
     hasDestination_ = true;
 }
 
-void NavMeshAgent::resetPath() {
-    hasDestination_ = false;
-    if (mesh_ && index_ >= 0 && requested_) mesh_->impl_->crowd->resetMoveTarget(index_);
-    requested_ = false;
-}
-
 void NavMeshAgent::setSpeed(float s) {
     if (speed_ == s) return;
     speed_ = s;
@@ -70,10 +64,6 @@ void NavMeshAgent::setRadius(float r) {
 void NavMeshAgent::setHeight(float h) {
     height_ = std::max(h, 0.01f);
     paramsDirty_ = true;
-}
-
-void NavMeshAgent::setStopped(bool on) {
-    stopped_ = on;
 }
 
 bool NavMeshAgent::isOnNavMesh() const {

@@ -1,7 +1,7 @@
 #pragma once
 // A navigation agent: walks its object over the navigation mesh towards a destination, around
 // obstacles and apart from other agents, moving the object's position on every frame (standing on
-// the floor below the mesh point) and turning it towards where it walks at angularSpeed.
+// the floor below the mesh point) and turning it towards where it walks.
 //
 // setDestination() may be called on every frame: the path is searched again only when the
 // destination has moved noticeably or into another polygon. Speed 0 holds the agent where it is.
@@ -23,25 +23,17 @@ public:
 
     void setDestination(Vec3 target);
     Vec3 destination() const { return destination_; }
-    bool hasDestination() const { return hasDestination_; }
-    void resetPath();
 
     float speed() const { return speed_; }
     void setSpeed(float s);
     float acceleration() const { return acceleration_; }
     void setAcceleration(float a);
-    float angularSpeed() const { return angularSpeed_; }
-    void setAngularSpeed(float degPerSecond) { angularSpeed_ = degPerSecond; }
     float stoppingDistance() const { return stoppingDistance_; }
     void setStoppingDistance(float d) { stoppingDistance_ = d < 0 ? 0 : d; }
     float radius() const { return radius_; }
     void setRadius(float r);
     float height() const { return height_; }
     void setHeight(float h);
-    bool updateRotation() const { return updateRotation_; }
-    void setUpdateRotation(bool on) { updateRotation_ = on; }
-    bool isStopped() const { return stopped_; }
-    void setStopped(bool on);
 
     // Path length left to the destination (straight-line past the corners known); 0 without one.
     float remainingDistance() const;
@@ -62,15 +54,13 @@ private:
     friend class NavMesh;
     friend struct NavMesh::Impl;
     void leave();
-    bool holding() const { return speed_ <= 0.f || stopped_; }
+    bool holding() const { return speed_ <= 0.f; }
+    static constexpr float kTurnSpeed = 120.f; // degrees per second
     float speed_ = 3.5f;
     float acceleration_ = 8.f;
-    float angularSpeed_ = 120.f;
     float stoppingDistance_ = 0.f;
     float radius_ = 0.5f;
     float height_ = 2.f;
-    bool updateRotation_ = true;
-    bool stopped_ = false;
     bool hasDestination_ = false;
     bool active_ = false;
     Vec3 destination_{};

@@ -105,7 +105,7 @@ struct NavMesh::Impl {
     }
 
     void retarget(NavMeshAgent& a) {
-        if (!a.hasDestination_ || a.stopped_) {
+        if (!a.hasDestination_) {
             if (a.requested_) crowd->resetMoveTarget(a.index_);
             a.requested_ = false;
             return;
