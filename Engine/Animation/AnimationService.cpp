@@ -37,7 +37,10 @@ void AnimationService::remove(Animator& animator) {
 }
 
 bool AnimationService::firstMissing(const AnimatorController* controller, std::string_view name) {
-    return missing_.emplace(controller, std::string(name)).second;
+    std::set<std::string, std::less<>>& names = missing_[controller];
+    if (names.contains(name)) return false;
+    names.emplace(name);
+    return true;
 }
 
 } // namespace engine

@@ -2,9 +2,10 @@
 // Advances every enabled animator of the world once per frame, after the frame callbacks, in
 // the order the animators were enabled; animators enabled during the pass start next frame.
 // Nothing advances in a frame whose game time is 0.
+#include <map>
 #include <set>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Core/Service.h"
@@ -24,14 +25,15 @@ public:
     void add(Animator& animator);
     void remove(Animator& animator);
 
-    // True the first time a controller is asked about a parameter name it lacks.
+    // True the first time a controller is asked about a parameter name it lacks. Asking again
+    // (a missing parameter set on every frame) allocates nothing.
     bool firstMissing(const AnimatorController* controller, std::string_view name);
 
 private:
     std::vector<Animator*> animators_;
     bool holes_ = false;
     bool iterating_ = false;
-    std::set<std::pair<const AnimatorController*, std::string>> missing_;
+    std::map<const AnimatorController*, std::set<std::string, std::less<>>> missing_;
 };
 
 } // namespace engine
