@@ -47,6 +47,9 @@ struct ClassInfo {
     std::string name;
     std::string library;
     std::vector<MemberInfo> members;
+    // For each member, the index of the first primitive member at or after it (members.size() when
+    // none), so a null run is checked at once however many members it covers.
+    std::vector<std::size_t> nextPrimitive;
 };
 
 // A member as read; a reference is resolved once the whole stream is in, since it may point forwards.
@@ -326,6 +329,11 @@ ClassInfo StreamReader::readClassInfo(bool typed, bool system) {
         }
     }
     if (!system) info.library = libraryName(readInt32());
+    info.nextPrimitive.resize(info.members.size());
+    for (std::size_t i = info.members.size(), next = i; i-- > 0;) {
+        if (info.members[i].kind == BinaryType::Primitive) next = i;
+        info.nextPrimitive[i] = next;
+    }
     return info;
 }
 
@@ -367,28 +375,33 @@ ValueRecord StreamReader::readValueRecord(const MemberInfo& info) {
     }
 }
 
-// Values go to out only for the root; other objects are checked and dropped.
+// Values go to out only for the root; other objects are checked and dropped. A null run is skipped
+// whole: a stream of small objects reusing a layout of many members costs no more than its bytes.
 void StreamReader::readMembers(const ClassInfo& info, std::vector<RawMember>* out) {
-    if (out) out->reserve(info.members.size());
-    std::int64_t nulls = 0;
-    for (std::size_t i = 0; i < info.members.size(); ++i) {
+    const std::size_t count = info.members.size();
+    if (out) out->reserve(count);
+    for (std::size_t i = 0; i < count;) {
         const MemberInfo& member = info.members[i];
-        RawMember value;
-        if (nulls > 0) {
-            if (member.kind == BinaryType::Primitive) fail("null run covers primitive member " + member.name);
-            --nulls;
-        } else if (member.kind == BinaryType::Primitive) {
+        if (member.kind == BinaryType::Primitive) {
             recordStart_ = pos_;
-            value.type = member.primitive;
-            value.value = readPrimitive(member.primitive);
-        } else {
-            ValueRecord record = readValueRecord(member);
-            if (record.nulls > static_cast<std::int64_t>(info.members.size() - i))
-                fail("null run of " + std::to_string(record.nulls) + " passes the last member");
-            nulls = record.nulls > 0 ? record.nulls - 1 : 0;
-            value = std::move(record.member);
+            RawMember value{member.primitive, readPrimitive(member.primitive), std::nullopt};
+            if (out) out->push_back(std::move(value));
+            ++i;
+            continue;
         }
-        if (out) out->push_back(std::move(value));
+        ValueRecord record = readValueRecord(member);
+        if (record.nulls == 0) {
+            if (out) out->push_back(std::move(record.member));
+            ++i;
+            continue;
+        }
+        if (record.nulls > static_cast<std::int64_t>(count - i))
+            fail("null run of " + std::to_string(record.nulls) + " passes the last member");
+        const auto run = static_cast<std::size_t>(record.nulls);
+        if (info.nextPrimitive[i] < i + run)
+            fail("null run covers primitive member " + info.members[info.nextPrimitive[i]].name);
+        if (out) out->resize(out->size() + run);
+        i += run;
     }
 }
 

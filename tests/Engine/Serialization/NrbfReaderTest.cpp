@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -191,6 +192,24 @@ TEST(NrbfReaderTest, UntypedMembersNullRunsAndInlineLibrary) {
         EXPECT_TRUE(std::holds_alternative<std::monostate>(m[i].value)) << m[i].name;
     }
     EXPECT_EQ(m[6].value, Value(std::string("Ana")));
+}
+
+// Many small objects that reuse a layout of many members, each filled by one null run: reading
+// costs what the bytes cost, not members times objects (that would be 5e9 steps here).
+TEST(NrbfReaderTest, NullRunsOverAWideLayoutCostNoMoreThanTheirBytes) {
+    constexpr std::int32_t kMembers = 100000, kObjects = 50000;
+    NrbfWriter w;
+    w.header(1).systemClassWithMembers(2, "Ancho", std::vector<std::string>(kMembers, "m"));
+    w.objectNullMultiple(kMembers);
+    for (std::int32_t id = 3; id < 3 + kObjects; ++id)
+        w.classWithId(id, 2).objectNullMultiple(kMembers);
+    w.systemClassWithMembers(1, "Raiz", {"a"}).objectNull().messageEnd();
+    const auto start = std::chrono::steady_clock::now();
+    const Result result = read(w);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(result) << result.error;
+    EXPECT_EQ(result.root->className, "Raiz");
+    EXPECT_LT(elapsed, std::chrono::seconds(2));
 }
 
 TEST(NrbfReaderTest, StringReferencesResolveBackwardsAndForwards) {
