@@ -25,7 +25,6 @@
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/UI/Binding.h"
 #include "Engine/UI/Button.h"
-#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Slider.h"
@@ -393,12 +392,6 @@ engine::Slider& sensitivitySlider(engine::World& world, GameObject& panel, const
 }
 
 void buildHud(engine::World& world, GameObject& canvas, PlayerRig& r) {
-    // The HUD is laid out for a 1920 × 1080 screen and scales with the real one.
-    if (auto* root = canvas.getComponent<engine::Canvas>();
-        root && root->referenceResolution() == Vec2(0, 0)) {
-        root->setReferenceResolution({1920, 1080});
-        root->setMatchWidthOrHeight(0.5f);
-    }
     const Vec2 bottomLeft{0, 0}, bottomRight{1, 0}, topLeft{0, 1}, topRight{1, 1}, middle{0.5f, 0.5f};
 
     // The look areas first, so every control is drawn, and touched, over them.

@@ -5,14 +5,13 @@
 // strike and the grenade throw, their animation state machines, and the HUD controls the player
 // and the weapons read, bound to the canvas.
 //
-// A level builds its canvas object first (named "Canvas", with engine::Canvas, a RectTransform
-// and CanvasScript), then calls
+// A level builds its canvas first (sceneui::canvas, laid out for 1920 x 1080), then calls
 //     PlayerRig rig = buildPlayerRig(world, canvas, startPosition);
 // and, if it wants a start pose of its own, adds a PosicionesJugadorScript with Jugador =
 // rig.player. The rig:
 // - binds the move, jump, sprint and melee actions (FPSController, CameraShake, WeaponManager);
 // - writes BotonRecargar, PanelArmas, sliderPausa, sliderOpciones, SliderValue and FPSController
-//   on the canvas, and gives the canvas a reference resolution of 1920 x 1080 when it has none;
+//   on the canvas;
 // - leaves only the pistol out: the other weapons and both sets of arms start hidden, so they
 //   start at their first showing, after the weapon shop's start.
 // Everything else of the canvas (dialogues, labels, the menu and restart controls, which a level

@@ -6,9 +6,9 @@
 
 #include "Engine/Audio/AudioService.h"
 #include "Engine/Physics/Collider.h"
-#include "Engine/UI/Canvas.h"
 #include "Engine/UI/PointerInput.h"
 #include "FPS/WeaponManager.h"
+#include "Scenes/SceneUi.h"
 
 namespace fpstest {
 
@@ -34,10 +34,8 @@ FpsTest::~FpsTest() {
 }
 
 void FpsTest::buildLevel(bool bringToLife) {
-    canvasObject = &world->createObject("Canvas");
-    canvasObject->addComponent<engine::Canvas>();
-    canvasObject->addComponent<engine::RectTransform>();
-    canvas = &canvasObject->addComponent<CanvasScript>();
+    canvas = &sceneui::canvas(*world, false);
+    canvasObject = &canvas->gameObject();
     rig = buildPlayerRig(*world, *canvasObject, {0, 0.02f, 0});
     box("Suelo", {0, -0.5f, 0}, {200, 1, 200});
     if (bringToLife) world->stepFrame(dt);
