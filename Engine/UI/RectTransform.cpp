@@ -54,15 +54,23 @@ Canvas* RectTransform::rootCanvas() const {
     return root;
 }
 
+namespace {
+// Every rectangle of one tree shares its root canvas's scale, so it is found once per call, not
+// once per ancestor (the window driver places every rectangle on every frame).
+Rect placed(const RectTransform& rt, Rect screen, float scale) {
+    const GameObject& o = rt.gameObject();
+    if (const Canvas* own = o.getComponent<Canvas>(); own && own->isRoot()) return screen;
+    const RectTransform* parentRect = nullptr;
+    for (const GameObject* p = o.parent(); p && !parentRect; p = p->parent())
+        parentRect = p->getComponent<RectTransform>();
+    return rt.rectIn(parentRect ? placed(*parentRect, screen, scale) : screen, scale);
+}
+} // namespace
+
 Rect RectTransform::worldRect() const {
     const Rect screen(0, 0, float(Screen::width()), float(Screen::height()));
-    if (const Canvas* own = gameObject().getComponent<Canvas>(); own && own->isRoot()) return screen;
-    const RectTransform* parentRect = nullptr;
-    for (const GameObject* o = gameObject().parent(); o && !parentRect; o = o->parent())
-        parentRect = o->getComponent<RectTransform>();
-    const Rect parent = parentRect ? parentRect->worldRect() : screen;
     const Canvas* canvas = rootCanvas();
-    return rectIn(parent, canvas ? canvas->scaleFactor() : 1.f);
+    return placed(*this, screen, canvas ? canvas->scaleFactor() : 1.f);
 }
 
 } // namespace engine
