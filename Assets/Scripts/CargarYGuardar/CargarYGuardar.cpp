@@ -19,7 +19,7 @@ using Datos = CargarYGuardar::DatosAGuardar;
 namespace {
 
 // The one list of the saved values: key, field of the record, and the game-wide value it mirrors,
-// in the order of the file.
+// in the order of the file. `Record` may be const, for the visits that only read the record.
 template <class Record, class F>
 void CadaCampo(Record& d, F&& f) {
     f("Monedas", d.Monedas, GameManager::Monedas);
@@ -149,8 +149,7 @@ Datos Datos::ValoresSinArchivo() {
 }
 
 void Datos::CopiarAValoresActuales() const {
-    Datos copia = *this;
-    CadaCampo(copia, [](std::string_view, auto& campo, auto& valor) { valor = campo; });
+    CadaCampo(*this, [](std::string_view, const auto& campo, auto& valor) { valor = campo; });
 }
 
 bool Datos::Asignar(std::string_view nombre, int valor) {
@@ -164,9 +163,8 @@ bool Datos::Asignar(std::string_view nombre, float valor) {
 }
 
 std::string Datos::ToJson() const {
-    Datos copia = *this;
     std::string out = "{";
-    CadaCampo(copia, [&](std::string_view clave, auto& campo, auto&) {
+    CadaCampo(*this, [&](std::string_view clave, const auto& campo, auto&) {
         if (out.size() > 1) out += ',';
         out += '"';
         out += clave;
