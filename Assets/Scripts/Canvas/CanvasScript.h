@@ -9,9 +9,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Operation.h"
 #include "Engine/Core/Ref.h"
-// Button.h uses Image without including it.
 #include "Engine/UI/Button.h"
-#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
