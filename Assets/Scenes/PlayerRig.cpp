@@ -367,21 +367,12 @@ void buildGrenade(GameObject& root) {
 
 using sceneui::button;
 using sceneui::call;
-
-GameObject& uiObject(engine::World& world, GameObject& parent, const char* name, Vec2 anchorMin,
-                     Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
-    return sceneui::stretched(world, parent, name, anchorMin, anchorMax, offsetMin, offsetMax);
-}
-
-// A square-ish control at a fixed distance from one corner of the screen.
-GameObject& corner(engine::World& world, GameObject& parent, const char* name, Vec2 anchor, Vec2 centre,
-                   Vec2 size) {
-    return sceneui::placed(world, parent, name, anchor, centre, size);
-}
+using sceneui::placed;
+using sceneui::stretched;
 
 engine::Slider& sensitivitySlider(engine::World& world, GameObject& panel, const char* name,
                                   GameObject& canvas, const char* handler) {
-    GameObject& o = uiObject(world, panel, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {-300, -30}, {300, 30});
+    GameObject& o = stretched(world, panel, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {-300, -30}, {300, 30});
     o.addComponent<engine::Image>().setColor({0.8f, 0.8f, 0.8f});
     auto& s = o.addComponent<engine::Slider>();
     s.setMinValue(kSensitivityMin);
@@ -395,78 +386,78 @@ void buildHud(engine::World& world, GameObject& canvas, PlayerRig& r) {
     const Vec2 bottomLeft{0, 0}, bottomRight{1, 0}, topLeft{0, 1}, topRight{1, 1}, middle{0.5f, 0.5f};
 
     // The look areas first, so every control is drawn, and touched, over them.
-    GameObject& look = uiObject(world, canvas, "TouchFieldCam", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0});
+    GameObject& look = stretched(world, canvas, "TouchFieldCam", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0});
     look.addComponent<engine::Image>().setColor(Color::clear());
     r.touchFieldCam = &look.addComponent<FixedTouchField>();
-    GameObject& lookFire = uiObject(world, canvas, "TouchFieldFire", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0});
+    GameObject& lookFire = stretched(world, canvas, "TouchFieldFire", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0});
     lookFire.addComponent<engine::Image>().setColor(Color::clear());
     r.touchFieldFire = &lookFire.addComponent<FixedTouchField>();
     lookFire.setActive(false);
 
-    GameObject& cross = corner(world, canvas, "crossHair", middle, {0, 0}, {36, 36});
+    GameObject& cross = placed(world, canvas, "crossHair", middle, {0, 0}, {36, 36});
     auto& crossImage = cross.addComponent<engine::Image>();
     crossImage.setColor({1, 1, 1, 0.8f});
     crossImage.setRaycastTarget(false);
     r.crossHair = &cross;
 
-    GameObject& scope = uiObject(world, canvas, "scopeOverlay", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    GameObject& scope = stretched(world, canvas, "scopeOverlay", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto& scopeImage = scope.addComponent<engine::Image>();
     scopeImage.setColor({0, 0, 0, 0.85f});
     scopeImage.setRaycastTarget(false);
     scope.setActive(false);
     r.scopeOverlay = &scope;
 
-    GameObject& stick = corner(world, canvas, "Joystick", bottomLeft, {260, 260}, {320, 320});
+    GameObject& stick = placed(world, canvas, "Joystick", bottomLeft, {260, 260}, {320, 320});
     stick.addComponent<engine::Image>().setColor({1, 1, 1, 0.25f});
     r.joystick = &stick.addComponent<engine::Joystick>();
 
-    GameObject& ammo = corner(world, canvas, "ammoText", bottomRight, {-220, 70}, {260, 60});
+    GameObject& ammo = placed(world, canvas, "ammoText", bottomRight, {-220, 70}, {260, 60});
     r.ammoText = &ammo.addComponent<engine::Text>();
     r.ammoText->setColor(Color::white());
     r.ammoText->setFontSize(34);
 
-    GameObject& fire = corner(world, canvas, "BotonDisparar", bottomRight, {-220, 280}, {220, 220});
+    GameObject& fire = placed(world, canvas, "BotonDisparar", bottomRight, {-220, 280}, {220, 220});
     auto& fireButton = button(fire, {0.8f, 0.15f, 0.1f, 0.7f}, nullptr);
     fireButton.onPress.push_back(call(canvas, "DisparaGatilloArma"));
     fireButton.onRelease.push_back(call(canvas, "SueltaGatilloArma"));
 
-    GameObject& aim = corner(world, canvas, "BotonApuntar", bottomRight, {-220, 520}, {150, 150});
+    GameObject& aim = placed(world, canvas, "BotonApuntar", bottomRight, {-220, 520}, {150, 150});
     button(aim, {0.2f, 0.2f, 0.2f, 0.6f}, "Apuntar").onClick.push_back(call(canvas, "ApuntaArma"));
 
-    GameObject& reload = corner(world, canvas, "BotonRecargar", bottomRight, {-450, 170}, {140, 140});
+    GameObject& reload = placed(world, canvas, "BotonRecargar", bottomRight, {-450, 170}, {140, 140});
     auto& reloadButton = button(reload, {0.2f, 0.2f, 0.2f, 0.6f}, "Recargar");
     reloadButton.onPress.push_back(call(canvas, "PresionaRecargaArma"));
     reloadButton.onRelease.push_back(call(canvas, "SueltaRecargaArma"));
 
-    GameObject& grenadeControl = corner(world, canvas, "BotonGranada", bottomRight, {-450, 380}, {140, 140});
+    GameObject& grenadeControl = placed(world, canvas, "BotonGranada", bottomRight, {-450, 380}, {140, 140});
     button(grenadeControl, {0.2f, 0.3f, 0.15f, 0.6f}, "Granada")
         .onClick.push_back(call(canvas, "LanzaGranada"));
 
-    GameObject& armas = uiObject(world, canvas, "PanelArmas", topRight, topRight, {-700, -130}, {-30, -30});
+    GameObject& armas = stretched(world, canvas, "PanelArmas", topRight, topRight, {-700, -130}, {-30, -30});
     const char* captions[] = {"Pistola", "Fusil", "Francotirador", "Puños"};
     for (int i = 0; i < 4; ++i) {
         std::string name = "BotonArma" + std::to_string(i);
         const float left = 10.f + 165.f * float(i);
-        GameObject& b = uiObject(world, armas, name.c_str(), {0, 0}, {0, 1}, {left, 10}, {left + 155, -10});
+        GameObject& b = stretched(world, armas, name.c_str(), {0, 0}, {0, 1}, {left, 10}, {left + 155, -10});
         button(b, {0.2f, 0.2f, 0.2f, 0.6f}, captions[i]).onClick.push_back(call(canvas, "WMEquipaArma", i));
     }
 
-    GameObject& pausePanel = uiObject(world, canvas, "PanelPausa", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    GameObject& pausePanel = stretched(world, canvas, "PanelPausa", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     pausePanel.addComponent<engine::Image>().setColor({0, 0, 0, 0.6f});
-    GameObject& pause = corner(world, canvas, "BotonPausa", topLeft, {90, -90}, {110, 110});
+    GameObject& pause = placed(world, canvas, "BotonPausa", topLeft, {90, -90}, {110, 110});
     auto& pauseButton = button(pause, {0.2f, 0.2f, 0.2f, 0.6f}, "||");
     pauseButton.onClick.push_back(call(canvas, "JuegoPausado"));
     pauseButton.onClick.push_back(call(pausePanel, "SetActive", true));
     auto& sliderPausa = sensitivitySlider(world, pausePanel, "sliderPausa", canvas, "ChangeSliderPausa");
     GameObject& resume =
-        uiObject(world, pausePanel, "BotonContinuar", middle, middle, {-150, -220}, {150, -130});
+        stretched(world, pausePanel, "BotonContinuar", middle, middle, {-150, -220}, {150, -130});
     auto& resumeButton = button(resume, {0.2f, 0.5f, 0.2f, 0.9f}, "Continuar");
     resumeButton.onClick.push_back(call(canvas, "JuegoContinuar"));
     resumeButton.onClick.push_back(call(pausePanel, "SetActive", false));
     pausePanel.setActive(false);
     r.pausePanel = &pausePanel;
 
-    GameObject& optionsPanel = uiObject(world, canvas, "PanelOpciones", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    GameObject& optionsPanel = stretched(world, canvas, "PanelOpciones", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     optionsPanel.addComponent<engine::Image>().setColor({0, 0, 0, 0.6f});
     auto& sliderOpciones =
         sensitivitySlider(world, optionsPanel, "sliderOpciones", canvas, "ChangeSliderOpciones");
