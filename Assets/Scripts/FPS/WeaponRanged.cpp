@@ -33,7 +33,8 @@ void WeaponRanged::onDisable() {
 }
 
 void WeaponRanged::start() {
-    if (FPSController* fps = playerController()) {
+    player_ = gameObject().getComponentInParent<FPSController>();
+    if (FPSController* fps = player_.get()) {
         walkSpeed = fps->walkSpeed;
         runSpeed = fps->runSpeed;
     } else {
@@ -168,7 +169,7 @@ void WeaponRanged::AimDownSights() {
     if (engine::Camera* cam = mainCamera.get()) cam->fieldOfView += (mainTarget - cam->fieldOfView) * t;
     if (engine::Camera* cam = weaponCamera.get()) cam->fieldOfView += (weaponTarget - cam->fieldOfView) * t;
     // Sprinting while aiming moves at walking speed.
-    if (FPSController* fps = playerController()) fps->runSpeed = aim ? walkSpeed : runSpeed;
+    if (FPSController* fps = player_.get()) fps->runSpeed = aim ? walkSpeed : runSpeed;
     if (hasScope) {
         if (aim)
             startRoutine(OnScoped());
@@ -209,7 +210,9 @@ void WeaponRanged::TriggerJump() {
     if (!isAiming && !isJumping) startRoutine(Jump());
 }
 
-engine::Routine WeaponRanged::Jump() { return fps::jumpSecond(isJumping, anim); }
+engine::Routine WeaponRanged::Jump() {
+    return fps::jumpSecond(isJumping, anim);
+}
 
 engine::AudioClip WeaponRanged::GetRandomClip(const std::vector<engine::AudioClip>& clips) const {
     return fps::randomClip(clips);
@@ -239,10 +242,6 @@ void WeaponRanged::ADS() {
 
 void WeaponRanged::PlaySound(const engine::AudioClip& clip) {
     fps::playOnce(audioSource_.get(), clip);
-}
-
-FPSController* WeaponRanged::playerController() const {
-    return gameObject().getComponentInParent<FPSController>();
 }
 
 void WeaponRanged::registerOperations(engine::Operations<WeaponRanged>& ops) {

@@ -117,9 +117,9 @@ private:
     engine::Routine Jump();
     void PlaySound(const engine::AudioClip& clip);
     void HitTarget(const engine::RaycastHit& hit);
-    FPSController* playerController() const;
 
     engine::Ref<engine::AudioSource> audioSource_;
+    engine::Ref<FPSController> player_; // the controller above, found at start
     bool warnedNoCanvas_ = false;
     bool warnedNoShootPoint_ = false;
 };
