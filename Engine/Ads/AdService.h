@@ -15,9 +15,11 @@
 // file or a bad value gives them with an error line. Without a data folder (tests) the defaults
 // apply silently.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Ads/Advert.h"
