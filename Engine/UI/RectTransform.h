@@ -38,7 +38,6 @@ public:
 
     // The rectangle on the screen, in pixels (origin bottom-left, y up).
     Rect worldRect() const;
-    bool containsScreenPoint(Vec2 p) const { return worldRect().contains(p); }
 
     // The rectangle inside a parent rectangle of `parent` pixels, with `scale` pixels per unit.
     Rect rectIn(Rect parent, float scale) const;
