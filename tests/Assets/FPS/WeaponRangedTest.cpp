@@ -188,7 +188,7 @@ TEST_F(WeaponRangedTest, HitOnAnEnemyChildColliderReachesTheBodysReceivers) {
     frames(1);
     holdFire(false);
     EXPECT_FLOAT_EQ(health.Salud, 9.f);
-    // The tag was read once, before the calls: the rat on the same body is hit as well.
+    // The rat on the same body is hit as well: it takes the body's tag off.
     EXPECT_EQ(enemy.tag(), "Untagged");
     EXPECT_NE(enemy.findChild("ImpactoBala"), nullptr); // the effect sits on the struck body
 }
