@@ -41,6 +41,14 @@ void ponerSlider(const engine::Ref<engine::Slider>& slider, float valor, const c
         engine::Log::info(std::string("CanvasScript: no ") + name + " in this scene");
 }
 
+// A sensitivity slider moved: the value is kept and stored, and the controller takes what that
+// slider now shows. The other slider shows it from the next scene start on.
+void cambiarSensibilidad(CanvasScript& canvas, float valor, const engine::Ref<engine::Slider>& slider) {
+    canvas.SliderValue = valor;
+    engine::Settings::current().setFloat(kSensibilidad, valor);
+    aplicarSensibilidad(canvas.FPSController, slider);
+}
+
 } // namespace
 
 void CanvasScript::start() {
@@ -104,15 +112,11 @@ void CanvasScript::WMEquipaArma(int Numero) {
 }
 
 void CanvasScript::ChangeSliderPausa(float valor) {
-    SliderValue = valor;
-    engine::Settings::current().setFloat(kSensibilidad, valor);
-    aplicarSensibilidad(FPSController, sliderPausa);
+    cambiarSensibilidad(*this, valor, sliderPausa);
 }
 
 void CanvasScript::ChangeSliderOpciones(float valor) {
-    SliderValue = valor;
-    engine::Settings::current().setFloat(kSensibilidad, valor);
-    aplicarSensibilidad(FPSController, sliderOpciones);
+    cambiarSensibilidad(*this, valor, sliderOpciones);
 }
 
 void CanvasScript::JuegoPausado() {
