@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "Engine/Serialization/Utf.h"
+
 // Every record consumes at least one byte and member objects are refused, so nesting is one level deep and
 // both work and memory grow linearly with the input; no length or count is trusted before it is checked
 // against the bytes left.
@@ -72,39 +74,6 @@ bool isRecordType(std::uint8_t code, RecordType type) {
 bool isClassRecord(std::uint8_t code) {
     return code >= static_cast<std::uint8_t>(RecordType::ClassWithId) &&
            code <= static_cast<std::uint8_t>(RecordType::ClassWithMembersAndTypes);
-}
-
-// Well-formed UTF-8 only: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool isValidUtf8(std::span<const std::uint8_t> text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::uint8_t lead = text[i];
-        std::size_t extra = 0;
-        std::uint8_t low = 0x80, high = 0xBF; // allowed range of the first continuation byte
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (text.size() - i <= extra) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const std::uint8_t c = text[i + k];
-            if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return false;
-        }
-        i += extra + 1;
-    }
-    return true;
 }
 
 class StreamReader {
@@ -175,10 +144,10 @@ std::size_t StreamReader::readCount(const char* what) {
 
 std::string StreamReader::readText(std::size_t length) {
     require(length);
-    const auto text = bytes_.subspan(pos_, length);
-    if (!isValidUtf8(text)) fail("string is not valid UTF-8");
+    std::string text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
+    if (!utf::toUtf16(text)) fail("string is not valid UTF-8");
     pos_ += length;
-    return std::string(text.begin(), text.end());
+    return text;
 }
 
 // Length in 7-bit groups, low group first: at most five bytes and at most 2^31 - 1, so the fifth byte

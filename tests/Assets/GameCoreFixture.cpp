@@ -7,6 +7,7 @@
 #include "Ads/InterstitialAdvert.h"
 #include "Canvas/CanvasScript.h"
 #include "CargarYGuardar/ArchivoDatos.h"
+#include "Engine/Serialization/Utf.h"
 #include "Enemy/EnemySpawner.h"
 #include "GameManager.h"
 #include "Scenes/GameScenes.h"
@@ -85,20 +86,20 @@ std::string GameCoreTest::readSave() const {
     if (!in) return "";
     std::ostringstream ss;
     ss << in.rdbuf();
-    auto units = ArchivoDatos::DesdeUtf8(ss.str());
+    auto units = engine::utf::toUtf16(ss.str());
     if (!units) return "";
     std::u16string plain = *units;
     for (char16_t& u : plain)
         u = static_cast<char16_t>(u ^ ArchivoDatos::ClavePorDefecto);
-    return ArchivoDatos::AUtf8(plain);
+    return engine::utf::toUtf8(plain);
 }
 
 void GameCoreTest::writeSave(std::string_view json) const {
-    auto units = ArchivoDatos::DesdeUtf8(json);
+    auto units = engine::utf::toUtf16(json);
     ASSERT_TRUE(units);
     for (char16_t& u : *units)
         u = static_cast<char16_t>(u ^ ArchivoDatos::ClavePorDefecto);
-    writeRaw(savePath(), ArchivoDatos::AUtf8(*units));
+    writeRaw(savePath(), engine::utf::toUtf8(*units));
 }
 
 void GameCoreTest::writeRaw(const std::filesystem::path& path, std::string_view bytes) const {

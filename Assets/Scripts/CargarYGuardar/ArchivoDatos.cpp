@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Settings.h"
+#include "Engine/Serialization/Utf.h"
 
 namespace ArchivoDatos {
 
@@ -24,84 +25,6 @@ std::u16string Encriptar(std::u16string_view data) {
     return out;
 }
 
-std::optional<std::u16string> DesdeUtf8(std::string_view utf8) {
-    std::u16string out;
-    out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto b0 = static_cast<unsigned char>(utf8[i]);
-        char32_t cp = 0;
-        std::size_t len = 0;
-        char32_t min = 0;
-        if (b0 < 0x80) {
-            cp = b0;
-            len = 1;
-        } else if ((b0 & 0xE0) == 0xC0) {
-            cp = b0 & 0x1F;
-            len = 2;
-            min = 0x80;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            cp = b0 & 0x0F;
-            len = 3;
-            min = 0x800;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            cp = b0 & 0x07;
-            len = 4;
-            min = 0x10000;
-        } else {
-            return std::nullopt;
-        }
-        if (utf8.size() - i < len) return std::nullopt;
-        for (std::size_t j = 1; j < len; ++j) {
-            const auto b = static_cast<unsigned char>(utf8[i + j]);
-            if ((b & 0xC0) != 0x80) return std::nullopt;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        // Overlong forms, encoded surrogates and values past the last code point are not UTF-8.
-        if (cp < min || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return std::nullopt;
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(cp));
-        }
-        i += len;
-    }
-    return out;
-}
-
-std::string AUtf8(std::u16string_view utf16) {
-    std::string out;
-    out.reserve(utf16.size());
-    for (std::size_t i = 0; i < utf16.size(); ++i) {
-        char32_t cp = utf16[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
-            utf16[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
-            ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = 0xFFFD;
-        }
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-    return out;
-}
-
 std::optional<std::string> LeerTexto(const std::filesystem::path& ruta) {
     auto texto = engine::files::readText(ruta);
     if (texto && texto->starts_with("\xEF\xBB\xBF")) texto->erase(0, 3);
@@ -109,12 +32,12 @@ std::optional<std::string> LeerTexto(const std::filesystem::path& ruta) {
 }
 
 bool EscribirEncriptado(const std::filesystem::path& ruta, std::string_view texto) {
-    auto unidades = DesdeUtf8(texto);
+    auto unidades = engine::utf::toUtf16(texto);
     if (!unidades) {
         engine::Log::error("no se guardó " + ruta.string() + ": el texto no es UTF-8 válido");
         return false;
     }
-    return engine::files::replaceAtomically(ruta, AUtf8(Encriptar(*unidades)));
+    return engine::files::replaceAtomically(ruta, engine::utf::toUtf8(Encriptar(*unidades)));
 }
 
 std::optional<std::string> LeerDesencriptado(const std::filesystem::path& ruta, std::string& error) {
@@ -123,12 +46,12 @@ std::optional<std::string> LeerDesencriptado(const std::filesystem::path& ruta, 
         error = "no se pudo leer";
         return std::nullopt;
     }
-    auto unidades = DesdeUtf8(*texto);
+    auto unidades = engine::utf::toUtf16(*texto);
     if (!unidades) {
         error = "no es texto UTF-8";
         return std::nullopt;
     }
-    return AUtf8(Encriptar(*unidades));
+    return engine::utf::toUtf8(Encriptar(*unidades));
 }
 
 } // namespace ArchivoDatos

@@ -23,11 +23,6 @@ std::uint8_t Clave();
 // XOR of every UTF-16 code unit with the byte: its own inverse, and the length stays.
 std::u16string Encriptar(std::u16string_view data);
 
-// Strict UTF-8 decoding (nullopt for malformed input) and the encoding back, in which a lone
-// surrogate becomes U+FFFD as the platform's encoder does.
-std::optional<std::u16string> DesdeUtf8(std::string_view utf8);
-std::string AUtf8(std::u16string_view utf16);
-
 // The whole file as text, a leading byte-order mark dropped as the platform's text reader does.
 // nullopt when it cannot be read.
 std::optional<std::string> LeerTexto(const std::filesystem::path& ruta);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "CargarYGuardar/ArchivoDatos.h"
+#include "Engine/Serialization/Utf.h"
 #include "CargarYGuardar/CargarYGuardar.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Settings.h"
@@ -46,7 +47,7 @@ TEST_F(CargarYGuardarTest, FirstStartTakesTheNoFileValuesAndWritesThemScrambled)
     ASSERT_FALSE(raw.empty());
     EXPECT_NE(raw.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(raw.find('{'), std::string::npos);
-    auto units = ArchivoDatos::DesdeUtf8(raw);
+    auto units = engine::utf::toUtf16(raw);
     ASSERT_TRUE(units);
     EXPECT_EQ(units->size(), kDefaultsJson.size());
 }
