@@ -23,11 +23,9 @@ TEST(UtfTest, AnythingButUtf8IsRefused) {
 }
 
 TEST(UtfTest, ALoneSurrogateIsWrittenAsTheReplacementCharacter) {
-    EXPECT_EQ(toUtf8(u"a\xD800"
-                     "b"),
-              "a\xEF\xBF\xBD"
-              "b");
-    EXPECT_EQ(toUtf8(u"\xDC00"), "\xEF\xBF\xBD");
+    const std::u16string high = {u'a', char16_t{0xD800}, u'b'}, low = {char16_t{0xDC00}};
+    EXPECT_EQ(toUtf8(high), "a\uFFFDb");
+    EXPECT_EQ(toUtf8(low), "\uFFFD");
 }
 
 } // namespace
