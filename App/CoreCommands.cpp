@@ -10,7 +10,7 @@
 namespace app {
 namespace {
 
-std::string at(const Harness::Line& line) { return "line " + std::to_string(line.number) + ": "; }
+constexpr auto at = &Harness::at;
 
 // An unquoted argument that reads as a whole number or a number is passed as one; anything
 // else, and anything quoted, as text.

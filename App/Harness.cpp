@@ -66,7 +66,7 @@ Harness::Line Harness::parse(const std::string& text, int number) {
 void Harness::expectArgs(const Line& line, std::size_t min, std::size_t max) {
     if (line.args.size() < min || line.args.size() > max) {
         std::string want = min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max);
-        throw ScriptError("line " + std::to_string(line.number) + ": " + line.command + " takes " + want +
+        throw ScriptError(at(line) + line.command + " takes " + want +
                           " argument" + (max == 1 ? "" : "s"));
     }
 }
@@ -75,7 +75,7 @@ float Harness::number(const std::string& text, const Line& line) {
     float v = 0;
     auto r = std::from_chars(text.data(), text.data() + text.size(), v);
     if (r.ec != std::errc{} || r.ptr != text.data() + text.size() || !std::isfinite(v))
-        throw ScriptError("line " + std::to_string(line.number) + ": not a number: " + text);
+        throw ScriptError(at(line) + "not a number: " + text);
     return v;
 }
 
@@ -83,13 +83,13 @@ int Harness::integer(const std::string& text, const Line& line) {
     int v = 0;
     auto r = std::from_chars(text.data(), text.data() + text.size(), v);
     if (r.ec != std::errc{} || r.ptr != text.data() + text.size())
-        throw ScriptError("line " + std::to_string(line.number) + ": not a whole number: " + text);
+        throw ScriptError(at(line) + "not a whole number: " + text);
     return v;
 }
 
 engine::GameObject& Harness::object(const std::string& name, const Line& line) {
     if (engine::GameObject* o = world_.findIncludingInactive(name)) return *o;
-    throw ScriptError("line " + std::to_string(line.number) + ": no object named " + name);
+    throw ScriptError(at(line) + "no object named " + name);
 }
 
 void Harness::stepFrames(int n) {

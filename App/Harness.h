@@ -58,6 +58,8 @@ public:
     static int integer(const std::string& text, const Line& line);
     static void expectArgs(const Line& line, std::size_t min, std::size_t max);
     static Line parse(const std::string& text, int number);
+    // "line N: ", the prefix of a command's error messages.
+    static std::string at(const Line& line) { return "line " + std::to_string(line.number) + ": "; }
     void requestQuit() { quit_ = true; }
 
 private:

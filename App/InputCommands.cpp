@@ -36,9 +36,7 @@ using Line = Harness::Line;
 constexpr float kBesideDistance = 1.5f;
 constexpr float kWalkSeconds = 30.f;
 
-std::string at(const Line& line) {
-    return "line " + std::to_string(line.number) + ": ";
-}
+constexpr auto at = &Harness::at;
 
 std::string formatNumber(float v) {
     char buf[32];
