@@ -21,7 +21,6 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/UI/Binding.h"
 #include "Engine/UI/Button.h"
@@ -33,12 +32,13 @@
 #include "FPS/FPSController.h"
 #include "FPS/Grenade.h"
 #include "FPS/ThrowGrenadeManager.h"
-#include "FPS/TimedObjectDestroyer.h"
 #include "FPS/WeaponManager.h"
 #include "FPS/WeaponMelee.h"
 #include "FPS/WeaponRanged.h"
 #include "Scenes/SceneUi.h"
 #include "TouchField/FixedTouchField.h"
+#include "Templates/Shapes.h"
+#include "Templates/WeaponEffects.h"
 
 using engine::AnimationEvent;
 using engine::AnimatorCondition;
@@ -327,42 +327,6 @@ std::shared_ptr<const AnimatorController> grenadeController() {
     return c;
 }
 
-// ---------------------------------------------------------------- templates
-
-void addShape(GameObject& o, engine::MeshShape shape, Vec3 size, Color color) {
-    auto& r = o.addComponent<engine::MeshRenderer>();
-    r.shape = shape;
-    r.size = size;
-    r.material().color = color;
-}
-
-void buildBulletImpact(GameObject& root) {
-    auto& fx = root.addComponent<engine::ParticleSystem>();
-    fx.duration = 0.4f;
-    addShape(root, engine::MeshShape::Sphere, {0.06f, 0.06f, 0.06f}, {0.9f, 0.8f, 0.5f});
-}
-
-void buildExplosionEffect(GameObject& root) {
-    auto& fx = root.addComponent<engine::ParticleSystem>();
-    fx.duration = 1.5f;
-    addShape(root, engine::MeshShape::Sphere, {2.f, 2.f, 2.f}, {1.f, 0.55f, 0.1f, 0.6f});
-    root.addComponent<TimedObjectDestroyer>().lifeTime = 2.f;
-}
-
-void buildGrenade(GameObject& root) {
-    root.setLayer(rig::kPlayerLayer); // the thrower's own shots pass it by
-    root.addComponent<engine::SphereCollider>().setRadius(0.07f);
-    auto& body = root.addComponent<engine::Rigidbody>();
-    body.setMass(1.f);
-    body.setDrag(0.1f);
-    addShape(root, engine::MeshShape::Sphere, {0.14f, 0.14f, 0.14f}, {0.2f, 0.3f, 0.15f});
-    auto& audio = root.addComponent<engine::AudioSource>();
-    audio.playOnAwake = false;
-    auto& g = root.addComponent<Grenade>();
-    g.explosionEffect = explosionEffectTemplate();
-    g.explosionSounds = {clip("ExplosionGranada1", 2.2f), clip("ExplosionGranada2", 2.4f)};
-}
-
 // ---------------------------------------------------------------- the HUD
 
 using sceneui::button;
@@ -590,21 +554,6 @@ WeaponMelee& melee(engine::World& world, GameObject& manager, const char* name,
 }
 
 } // namespace
-
-const engine::Template& grenadeTemplate() {
-    static const engine::Template t{"Granada", buildGrenade};
-    return t;
-}
-
-const engine::Template& explosionEffectTemplate() {
-    static const engine::Template t{"EfectoExplosion", buildExplosionEffect};
-    return t;
-}
-
-const engine::Template& bulletImpactTemplate() {
-    static const engine::Template t{"ImpactoBala", buildBulletImpact};
-    return t;
-}
 
 PlayerRig buildPlayerRig(engine::World& world, GameObject& canvas, Vec3 position) {
     engine::LayerMask::setName(rig::kWeaponLayer, "Weapon");

@@ -77,8 +77,3 @@ struct PlayerRig {
 // must carry CanvasScript. The objects come to life at the next frame, or with the scene when
 // called from a scene builder.
 PlayerRig buildPlayerRig(engine::World& world, engine::GameObject& canvas, engine::Vec3 position = {});
-
-// The thrown grenade and the two effects, for levels that want to place them elsewhere too.
-const engine::Template& grenadeTemplate();
-const engine::Template& explosionEffectTemplate();
-const engine::Template& bulletImpactTemplate();

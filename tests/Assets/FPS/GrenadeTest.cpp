@@ -10,6 +10,7 @@
 #include "FPS/DestructibleObject.h"
 #include "FPS/Explosion.h"
 #include "FPS/Grenade.h"
+#include "Templates/WeaponEffects.h"
 #include "tests/Assets/FPS/FpsFixture.h"
 
 namespace {

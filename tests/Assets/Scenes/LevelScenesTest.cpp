@@ -24,6 +24,7 @@
 #include "Scenes/GameScenes.h"
 #include "Scenes/LevelScenes.h"
 #include "Scenes/PlayerRig.h"
+#include "Templates/WeaponEffects.h"
 #include "Templates/Destructibles.h"
 #include "tests/Assets/GameCoreFixture.h"
 
