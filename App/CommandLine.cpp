@@ -16,7 +16,8 @@ namespace app {
 namespace {
 
 int runHeadless(const Options& o) {
-    std::filesystem::path data = o.dataDir.empty() ? engine::files::defaultDataDir() : std::filesystem::path(o.dataDir);
+    std::filesystem::path data =
+        o.dataDir.empty() ? engine::files::defaultDataDir() : std::filesystem::path(o.dataDir);
     engine::World world(engine::WorldOptions{data, o.seed});
     registerGameScenes(world);
     if (!world.hasScene(o.scene)) {

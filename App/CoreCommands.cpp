@@ -45,7 +45,8 @@ void registerCoreCommands(Harness& h) {
     });
     h.registerCommand("load", [](Harness& hs, const Harness::Line& line) {
         Harness::expectArgs(line, 1, 1);
-        if (!hs.world().hasScene(line.args[0])) throw ScriptError(at(line) + "no scene named " + line.args[0]);
+        if (!hs.world().hasScene(line.args[0]))
+            throw ScriptError(at(line) + "no scene named " + line.args[0]);
         hs.world().loadScene(line.args[0]);
     });
     h.registerCommand("scene", [](Harness& hs, const Harness::Line& line) {
@@ -78,7 +79,8 @@ void registerCoreCommands(Harness& h) {
         engine::GameObject& o = hs.object(line.args[0], line);
         int is = o.activeInHierarchy() ? 1 : 0;
         if (is != want)
-            throw ExpectFailed(line.args[0] + " active=" + std::to_string(is) + ", expected " + std::to_string(want));
+            throw ExpectFailed(line.args[0] + " active=" + std::to_string(is) + ", expected " +
+                               std::to_string(want));
     });
     h.registerCommand("quit", [](Harness& hs, const Harness::Line& line) {
         Harness::expectArgs(line, 0, 0);

@@ -44,8 +44,10 @@ struct Mesh {
     GLsizei count = 0;
 };
 
-void addQuad(std::vector<Vertex>& v, engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 d, engine::Vec3 n) {
-    for (engine::Vec3 p : {a, b, c, a, c, d}) v.push_back({p.x, p.y, p.z, n.x, n.y, n.z});
+void addQuad(std::vector<Vertex>& v, engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 d,
+             engine::Vec3 n) {
+    for (engine::Vec3 p : {a, b, c, a, c, d})
+        v.push_back({p.x, p.y, p.z, n.x, n.y, n.z});
 }
 
 std::vector<Vertex> boxVertices() {
@@ -85,8 +87,9 @@ std::vector<Vertex> revolve(int rings, int segments, R radius, H height) {
 }
 
 std::vector<Vertex> sphereVertices() {
-    return revolve(16, 24, [](float t) { return 0.5f * std::sin(engine::kPi * t); },
-                   [](float t) { return -0.5f * std::cos(engine::kPi * t); });
+    return revolve(
+        16, 24, [](float t) { return 0.5f * std::sin(engine::kPi * t); },
+        [](float t) { return -0.5f * std::cos(engine::kPi * t); });
 }
 
 std::vector<Vertex> capsuleVertices() {
@@ -106,12 +109,17 @@ std::vector<Vertex> capsuleVertices() {
 }
 
 std::vector<Vertex> cylinderVertices() {
-    std::vector<Vertex> v = revolve(1, 24, [](float) { return 0.5f; }, [](float t) { return -1.f + 2.f * t; });
+    std::vector<Vertex> v = revolve(
+        1, 24, [](float) { return 0.5f; }, [](float t) { return -1.f + 2.f * t; });
     for (int s = 0; s < 24; ++s) {
-        float a0 = 2.f * engine::kPi * static_cast<float>(s) / 24.f, a1 = 2.f * engine::kPi * static_cast<float>(s + 1) / 24.f;
-        engine::Vec3 p0{0.5f * std::cos(a0), 1, 0.5f * std::sin(a0)}, p1{0.5f * std::cos(a1), 1, 0.5f * std::sin(a1)};
-        for (engine::Vec3 p : {engine::Vec3{0, 1, 0}, p0, p1}) v.push_back({p.x, p.y, p.z, 0, 1, 0});
-        for (engine::Vec3 p : {engine::Vec3{0, -1, 0}, p1, p0}) v.push_back({p.x, -1, p.z, 0, -1, 0});
+        float a0 = 2.f * engine::kPi * static_cast<float>(s) / 24.f,
+              a1 = 2.f * engine::kPi * static_cast<float>(s + 1) / 24.f;
+        engine::Vec3 p0{0.5f * std::cos(a0), 1, 0.5f * std::sin(a0)},
+            p1{0.5f * std::cos(a1), 1, 0.5f * std::sin(a1)};
+        for (engine::Vec3 p : {engine::Vec3{0, 1, 0}, p0, p1})
+            v.push_back({p.x, p.y, p.z, 0, 1, 0});
+        for (engine::Vec3 p : {engine::Vec3{0, -1, 0}, p1, p0})
+            v.push_back({p.x, -1, p.z, 0, -1, 0});
     }
     return v;
 }
@@ -151,11 +159,13 @@ struct GlRenderer::Impl {
         glGenBuffers(1, &m.vbo);
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(),
+                     GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(3 * sizeof(float)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(3 * sizeof(float)));
         glBindVertexArray(0);
         m.count = static_cast<GLsizei>(v.size());
         return m;
@@ -192,7 +202,9 @@ GlRenderer::~GlRenderer() {
     glDeleteProgram(impl_->program);
 }
 
-bool GlRenderer::ok() const { return impl_->ok; }
+bool GlRenderer::ok() const {
+    return impl_->ok;
+}
 
 void GlRenderer::beginFrame(int width, int height, engine::Color clear) {
     glViewport(0, 0, width, height);
@@ -204,9 +216,13 @@ void GlRenderer::beginFrame(int width, int height, engine::Color clear) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlRenderer::clearDepth() { glClear(GL_DEPTH_BUFFER_BIT); }
+void GlRenderer::clearDepth() {
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
 
-void GlRenderer::setCamera(const Mat4& view, const Mat4& projection) { impl_->viewProj = projection * view; }
+void GlRenderer::setCamera(const Mat4& view, const Mat4& projection) {
+    impl_->viewProj = projection * view;
+}
 
 void GlRenderer::draw(Primitive shape, const Mat4& model, engine::Color color) {
     const Mesh& m = impl_->meshes[static_cast<int>(shape)];

@@ -15,7 +15,9 @@ Harness::Harness(engine::World& world, float frameTime, std::ostream& out)
     registerInputCommands(*this);
 }
 
-void Harness::registerCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
+void Harness::registerCommand(std::string name, Command command) {
+    commands_[std::move(name)] = std::move(command);
+}
 
 Harness::Line Harness::parse(const std::string& text, int number) {
     Line line;
@@ -51,7 +53,8 @@ Harness::Line Harness::parse(const std::string& text, int number) {
             }
             if (!closed) fail("unterminated quoted text");
         } else {
-            while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') word += text[i++];
+            while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r')
+                word += text[i++];
         }
         if (line.command.empty() && !quoted) {
             line.command = word;
@@ -65,9 +68,9 @@ Harness::Line Harness::parse(const std::string& text, int number) {
 
 void Harness::expectArgs(const Line& line, std::size_t min, std::size_t max) {
     if (line.args.size() < min || line.args.size() > max) {
-        std::string want = min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max);
-        throw ScriptError(at(line) + line.command + " takes " + want +
-                          " argument" + (max == 1 ? "" : "s"));
+        std::string want =
+            min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max);
+        throw ScriptError(at(line) + line.command + " takes " + want + " argument" + (max == 1 ? "" : "s"));
     }
 }
 
@@ -93,14 +96,16 @@ engine::GameObject& Harness::object(const std::string& name, const Line& line) {
 }
 
 void Harness::stepFrames(int n) {
-    for (int i = 0; i < n && !quit_; ++i) world_.stepFrame(frameTime_);
+    for (int i = 0; i < n && !quit_; ++i)
+        world_.stepFrame(frameTime_);
 }
 
 void Harness::runLine(const std::string& text, int number) {
     Line line = parse(text, number);
     if (line.command.empty()) return;
     auto it = commands_.find(line.command);
-    if (it == commands_.end()) throw ScriptError("line " + std::to_string(number) + ": unknown command " + line.command);
+    if (it == commands_.end())
+        throw ScriptError("line " + std::to_string(number) + ": unknown command " + line.command);
     it->second(*this, line);
 }
 

@@ -17,7 +17,8 @@ struct Mat4 {
         for (int c = 0; c < 4; ++c)
             for (int rr = 0; rr < 4; ++rr) {
                 float s = 0;
-                for (int k = 0; k < 4; ++k) s += at(rr, k) * o.at(k, c);
+                for (int k = 0; k < 4; ++k)
+                    s += at(rr, k) * o.at(k, c);
                 r.at(rr, c) = s;
             }
         return r;

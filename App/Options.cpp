@@ -59,8 +59,10 @@ const char* usageText() {
 
 void applyScreenOptions(const Options& o, int width, int height) {
     engine::Screen::setSize(width, height);
-    if (o.safeArea) engine::Screen::setSafeArea(*o.safeArea);
-    else engine::Screen::clearSafeArea();
+    if (o.safeArea)
+        engine::Screen::setSafeArea(*o.safeArea);
+    else
+        engine::Screen::clearSafeArea();
 }
 
 std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
@@ -97,7 +99,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
                 return "--seconds needs a number of 0 or more";
             o.seconds = s;
         } else if (a == "--screen") {
-            if (!value(v) || !parseSize(v, o.screenWidth, o.screenHeight)) return "--screen needs WIDTHxHEIGHT";
+            if (!value(v) || !parseSize(v, o.screenWidth, o.screenHeight))
+                return "--screen needs WIDTHxHEIGHT";
         } else if (a == "--safe-area") {
             engine::Rect r;
             if (!value(v) || !parseRect(v, r)) return "--safe-area needs X,Y,W,H";

@@ -16,7 +16,7 @@ struct Options {
     bool seedGiven = false;
     int fps = 60;
     std::string scene = "Menu";
-    std::string script;  // file, or "-" for standard input
+    std::string script; // file, or "-" for standard input
     std::optional<float> seconds;
     int screenWidth = 1280, screenHeight = 720;
     std::optional<engine::Rect> safeArea;

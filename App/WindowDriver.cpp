@@ -1,9 +1,9 @@
 #include "App/WindowDriver.h"
 
 #include <SDL2/SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,11 +24,16 @@ namespace {
 
 Primitive primitiveOf(engine::MeshShape s) {
     switch (s) {
-    case engine::MeshShape::Box: return Primitive::Box;
-    case engine::MeshShape::Sphere: return Primitive::Sphere;
-    case engine::MeshShape::Capsule: return Primitive::Capsule;
-    case engine::MeshShape::Cylinder: return Primitive::Cylinder;
-    case engine::MeshShape::Plane: return Primitive::Plane;
+    case engine::MeshShape::Box:
+        return Primitive::Box;
+    case engine::MeshShape::Sphere:
+        return Primitive::Sphere;
+    case engine::MeshShape::Capsule:
+        return Primitive::Capsule;
+    case engine::MeshShape::Cylinder:
+        return Primitive::Cylinder;
+    case engine::MeshShape::Plane:
+        return Primitive::Plane;
     }
     return Primitive::Box;
 }
@@ -39,9 +44,12 @@ engine::Vec3 meshScale(const engine::Renderer& r) {
     engine::Vec3 s = r.size;
     switch (r.shape) {
     case engine::MeshShape::Capsule:
-    case engine::MeshShape::Cylinder: return {s.x, s.y * 0.5f, s.z};
-    case engine::MeshShape::Plane: return {s.x * 0.1f, 1.f, s.z * 0.1f};
-    default: return s;
+    case engine::MeshShape::Cylinder:
+        return {s.x, s.y * 0.5f, s.z};
+    case engine::MeshShape::Plane:
+        return {s.x * 0.1f, 1.f, s.z * 0.1f};
+    default:
+        return s;
     }
 }
 
@@ -78,8 +86,9 @@ private:
                     renderers.push_back(r);
             }
         }
-        std::stable_sort(cameras.begin(), cameras.end(),
-                         [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
+        std::stable_sort(
+            cameras.begin(), cameras.end(),
+            [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
         float aspect = h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1.f;
         bool first = true;
         for (engine::Camera* cam : cameras) {
@@ -109,8 +118,9 @@ int runWindow(const Options& o, const WindowRunLimits& limits) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow("Bodyguard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.screenWidth,
-                                          o.screenHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow("Bodyguard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.screenWidth,
+                         o.screenHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         std::cerr << "bodyguard: no window could be opened (" << SDL_GetError() << "); try --headless\n";
@@ -129,7 +139,8 @@ int runWindow(const Options& o, const WindowRunLimits& limits) {
     // A person is at the screen: links open in their browser.
     engine::Browser::setHeadless(false);
     {
-        std::filesystem::path data = o.dataDir.empty() ? engine::files::defaultDataDir() : std::filesystem::path(o.dataDir);
+        std::filesystem::path data =
+            o.dataDir.empty() ? engine::files::defaultDataDir() : std::filesystem::path(o.dataDir);
         engine::World world(engine::WorldOptions{data, o.seed});
         registerGameScenes(world);
         if (!world.hasScene(o.scene)) {
@@ -151,8 +162,10 @@ int runWindow(const Options& o, const WindowRunLimits& limits) {
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) {
                     ImGui_ImplSDL2_ProcessEvent(&e);
-                    if (e.type == SDL_QUIT) quit = true;
-                    else ui.handleEvent(e);
+                    if (e.type == SDL_QUIT)
+                        quit = true;
+                    else
+                        ui.handleEvent(e);
                 }
                 if (quit) break;
                 Uint64 now = SDL_GetPerformanceCounter();

@@ -1,8 +1,8 @@
 #include "App/WindowUi.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -32,8 +32,12 @@ ImU32 toImColor(engine::Color c) {
 }
 
 // Engine rectangles have their origin at the bottom left, ImGui's at the top left.
-ImVec2 topLeft(engine::Rect r, float h) { return {r.x, h - r.yMax()}; }
-ImVec2 bottomRight(engine::Rect r, float h) { return {r.xMax(), h - r.y}; }
+ImVec2 topLeft(engine::Rect r, float h) {
+    return {r.x, h - r.yMax()};
+}
+ImVec2 bottomRight(engine::Rect r, float h) {
+    return {r.xMax(), h - r.y};
+}
 
 void drawTree(engine::GameObject& o, ImDrawList& dl, float h) {
     if (!o.activeInHierarchy()) return;
@@ -49,7 +53,8 @@ void drawTree(engine::GameObject& o, ImDrawList& dl, float h) {
         }
         if (auto* stick = o.getComponent<engine::Joystick>(); stick && stick->enabled()) {
             engine::Vec2 knob = stick->screenPointFor(stick->direction());
-            dl.AddCircleFilled({knob.x, h - knob.y}, std::min(r.width, r.height) * 0.22f, IM_COL32(255, 255, 255, 170));
+            dl.AddCircleFilled({knob.x, h - knob.y}, std::min(r.width, r.height) * 0.22f,
+                               IM_COL32(255, 255, 255, 170));
         }
         if (auto* text = o.getComponent<engine::Text>(); text && text->enabled() && !text->text().empty()) {
             float size = kBaseFontSize * static_cast<float>(text->fontSize()) / 14.f;
@@ -61,7 +66,8 @@ void drawTree(engine::GameObject& o, ImDrawList& dl, float h) {
             dl.AddText(font, size, pos, toImColor(text->color()), s, nullptr, r.width > 0 ? r.width : 0.f);
         }
     }
-    for (engine::GameObject* child : o.children()) drawTree(*child, dl, h);
+    for (engine::GameObject* child : o.children())
+        drawTree(*child, dl, h);
 }
 
 } // namespace
@@ -119,15 +125,18 @@ void WindowUi::handleEvent(const SDL_Event& e) {
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-            pointers.pointerDown(kMousePointer, toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            pointers.pointerDown(kMousePointer,
+                                 toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-            pointers.pointerUp(kMousePointer, toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            pointers.pointerUp(kMousePointer,
+                               toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         break;
     case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID)
-            pointers.pointerMove(kMousePointer, toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            pointers.pointerMove(kMousePointer,
+                                 toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -136,9 +145,12 @@ void WindowUi::handleEvent(const SDL_Event& e) {
         SDL_GetWindowSize(window_, &w, &h);
         engine::Vec2 p = toScreen(e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h));
         int id = kFirstFingerPointer + static_cast<int>(e.tfinger.fingerId & 0xffff);
-        if (e.type == SDL_FINGERDOWN) pointers.pointerDown(id, p);
-        else if (e.type == SDL_FINGERUP) pointers.pointerUp(id, p);
-        else pointers.pointerMove(id, p);
+        if (e.type == SDL_FINGERDOWN)
+            pointers.pointerDown(id, p);
+        else if (e.type == SDL_FINGERUP)
+            pointers.pointerUp(id, p);
+        else
+            pointers.pointerMove(id, p);
         break;
     }
     case SDL_KEYDOWN:
@@ -147,16 +159,25 @@ void WindowUi::handleEvent(const SDL_Event& e) {
         bool down = e.type == SDL_KEYDOWN;
         auto button = [&](engine::InputAction a) { down ? actions.press(a) : actions.release(a); };
         switch (e.key.keysym.scancode) {
-        case SDL_SCANCODE_SPACE: button(engine::InputAction::Jump); break;
+        case SDL_SCANCODE_SPACE:
+            button(engine::InputAction::Jump);
+            break;
         case SDL_SCANCODE_LSHIFT:
-        case SDL_SCANCODE_RSHIFT: button(engine::InputAction::Sprint); break;
+        case SDL_SCANCODE_RSHIFT:
+            button(engine::InputAction::Sprint);
+            break;
         case SDL_SCANCODE_F:
-        case SDL_SCANCODE_V: button(engine::InputAction::Melee); break;
-        default: updateKeyboardMove(); break;
+        case SDL_SCANCODE_V:
+            button(engine::InputAction::Melee);
+            break;
+        default:
+            updateKeyboardMove();
+            break;
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -169,11 +190,14 @@ void WindowUi::draw(int width, int height) {
 
     std::vector<engine::Canvas*> canvases;
     for (const auto& o : world_.objects())
-        if (auto* c = o->getComponent<engine::Canvas>(); c && c->isRoot() && o->activeInHierarchy() && !o->isDestroyed())
+        if (auto* c = o->getComponent<engine::Canvas>();
+            c && c->isRoot() && o->activeInHierarchy() && !o->isDestroyed())
             canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortOrder() < b->sortOrder(); });
-    for (engine::Canvas* c : canvases) drawTree(c->gameObject(), dl, h);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const engine::Canvas* a, const engine::Canvas* b) {
+        return a->sortOrder() < b->sortOrder();
+    });
+    for (engine::Canvas* c : canvases)
+        drawTree(c->gameObject(), dl, h);
 
     drawAdvert(width, height);
     ImGui::Render();

@@ -1,3 +1,5 @@
 #include "App/CommandLine.h"
 
-int main(int argc, char** argv) { return app::runCommandLine(argc, argv); }
+int main(int argc, char** argv) {
+    return app::runCommandLine(argc, argv);
+}

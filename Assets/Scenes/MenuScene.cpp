@@ -44,8 +44,8 @@ void buildMenuScene(engine::World& world) {
     const Vec2 topLeft{0, 1}, topRight{1, 1}, centre{0.5f, 0.5f};
     canvas.MonedasText =
         &sceneui::label(world, canvasObject, "MonedasText", ": 0", topLeft, {220, -60}, {360, 70}, 40);
-    canvas.MonedasTiendaText =
-        &sceneui::label(world, canvasObject, "MonedasTiendaText", ": 0", topRight, {-220, -60}, {360, 70}, 40);
+    canvas.MonedasTiendaText = &sceneui::label(world, canvasObject, "MonedasTiendaText", ": 0", topRight,
+                                               {-220, -60}, {360, 70}, 40);
 
     auto& quitarAnuncios = button(world, canvasObject, "BotonComprarQuitarAnuncios", "Eliminar Anuncios",
                                   "TextoEliminarAnuncios", centre, {0, 300}, "GMComprarQuitarAnuncios");

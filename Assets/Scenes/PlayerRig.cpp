@@ -36,9 +36,9 @@
 #include "FPS/WeaponMelee.h"
 #include "FPS/WeaponRanged.h"
 #include "Scenes/SceneUi.h"
-#include "TouchField/FixedTouchField.h"
 #include "Templates/Shapes.h"
 #include "Templates/WeaponEffects.h"
+#include "TouchField/FixedTouchField.h"
 
 using engine::AnimationEvent;
 using engine::AnimatorCondition;

@@ -19,13 +19,13 @@ GameObject& stretched(engine::World& world, GameObject& parent, const std::strin
     return o;
 }
 
-GameObject& placed(engine::World& world, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 centre,
-                   Vec2 size) {
+GameObject& placed(engine::World& world, GameObject& parent, const std::string& name, Vec2 anchor,
+                   Vec2 centre, Vec2 size) {
     return stretched(world, parent, name, anchor, anchor, centre - size * 0.5f, centre + size * 0.5f);
 }
 
-engine::Text& label(engine::World& world, GameObject& parent, const std::string& name, const std::string& text,
-                    Vec2 anchor, Vec2 centre, Vec2 size, int fontSize) {
+engine::Text& label(engine::World& world, GameObject& parent, const std::string& name,
+                    const std::string& text, Vec2 anchor, Vec2 centre, Vec2 size, int fontSize) {
     auto& t = placed(world, parent, name, anchor, centre, size).addComponent<engine::Text>();
     t.setText(text);
     t.setFontSize(fontSize);
@@ -38,7 +38,8 @@ engine::Button& button(GameObject& o, engine::Color face, const char* caption, i
     o.addComponent<engine::Image>().setColor(face);
     auto& b = o.addComponent<engine::Button>();
     if (caption) {
-        auto& t = stretched(o.world(), o, captionName, {0, 0}, {1, 1}, {0, 0}, {0, 0}).addComponent<engine::Text>();
+        auto& t =
+            stretched(o.world(), o, captionName, {0, 0}, {1, 1}, {0, 0}, {0, 0}).addComponent<engine::Text>();
         t.setText(caption);
         t.setColor(engine::Color::white());
         t.setFontSize(fontSize);

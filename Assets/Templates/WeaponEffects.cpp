@@ -37,7 +37,8 @@ void buildGrenade(GameObject& root) {
     audio.playOnAwake = false;
     auto& g = root.addComponent<Grenade>();
     g.explosionEffect = explosionEffectTemplate();
-    g.explosionSounds = {engine::AudioClip{"ExplosionGranada1", 2.2f}, engine::AudioClip{"ExplosionGranada2", 2.4f}};
+    g.explosionSounds = {engine::AudioClip{"ExplosionGranada1", 2.2f},
+                         engine::AudioClip{"ExplosionGranada2", 2.4f}};
 }
 
 } // namespace

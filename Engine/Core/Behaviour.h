@@ -87,7 +87,8 @@ private:
 template <class T>
 constexpr std::uint32_t overriddenCallbacks() {
     std::uint32_t m = 0;
-    if constexpr (!std::is_same_v<decltype(&T::update), void (Behaviour::*)()>) m |= std::uint32_t(Callback::Update);
+    if constexpr (!std::is_same_v<decltype(&T::update), void (Behaviour::*)()>)
+        m |= std::uint32_t(Callback::Update);
     if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Behaviour::*)()>)
         m |= std::uint32_t(Callback::LateUpdate);
     if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>)

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
 
 const OperationTable& Component::operations() const {
     static const OperationTable empty;

@@ -5,11 +5,14 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
-void GameObject::setLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+void GameObject::setLayer(int layer) {
+    layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)
@@ -17,7 +20,9 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
-void GameObject::setActive(bool active) { world_.setObjectActive(*this, active); }
+void GameObject::setActive(bool active) {
+    world_.setObjectActive(*this, active);
+}
 
 GameObject* GameObject::findChild(std::string_view path) const {
     const GameObject* cur = this;
@@ -69,8 +74,12 @@ bool GameObject::sendMessageUpwards(std::string_view name, const OpArg& arg) {
     return received;
 }
 
-GameObject* GameObject::find(std::string_view name) { return World::current().find(name); }
-GameObject* GameObject::findWithTag(std::string_view tag) { return World::current().findWithTag(tag); }
+GameObject* GameObject::find(std::string_view name) {
+    return World::current().find(name);
+}
+GameObject* GameObject::findWithTag(std::string_view tag) {
+    return World::current().findWithTag(tag);
+}
 std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag) {
     return World::current().findAllWithTag(tag);
 }

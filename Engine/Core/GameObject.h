@@ -91,7 +91,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
-    bool live_ = false;      // in the scene: creation callbacks have run or wait for activation
+    bool live_ = false; // in the scene: creation callbacks have run or wait for activation
     bool destroyed_ = false;
     bool keptAcrossLoads_ = false;
     bool removed_ = false;
@@ -102,7 +102,9 @@ private:
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
 };
 
-inline std::weak_ptr<LifeToken> lifeTokenOf(const Transform& t) { return lifeTokenOf(t.gameObject()); }
+inline std::weak_ptr<LifeToken> lifeTokenOf(const Transform& t) {
+    return lifeTokenOf(t.gameObject());
+}
 
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {

@@ -67,7 +67,8 @@ public:
         constexpr ParamKind kind = kindOf<Plain>();
         table_.add(std::move(name), {kind, [fn](Component& c, const OpArg& a) {
                                          const auto& v = std::get<Stored<Plain>>(a);
-                                         call<R>(c, [&](T& self) { return (self.*fn)(static_cast<Plain>(v)); });
+                                         call<R>(c,
+                                                 [&](T& self) { return (self.*fn)(static_cast<Plain>(v)); });
                                      }});
     }
 
@@ -76,9 +77,12 @@ private:
     using Stored = std::conditional_t<std::is_same_v<P, double>, float, P>;
     template <class P>
     static constexpr ParamKind kindOf() {
-        if constexpr (std::is_same_v<P, bool>) return ParamKind::Bool;
-        else if constexpr (std::is_same_v<P, int>) return ParamKind::Int;
-        else if constexpr (std::is_same_v<P, float> || std::is_same_v<P, double>) return ParamKind::Float;
+        if constexpr (std::is_same_v<P, bool>)
+            return ParamKind::Bool;
+        else if constexpr (std::is_same_v<P, int>)
+            return ParamKind::Int;
+        else if constexpr (std::is_same_v<P, float> || std::is_same_v<P, double>)
+            return ParamKind::Float;
         else {
             static_assert(std::is_same_v<P, std::string>, "operations take bool, int, float or text");
             return ParamKind::Text;
@@ -109,6 +113,8 @@ const OperationTable& OperationTable::of() {
 }
 
 template <class T>
-concept HasOperations = requires(Operations<T>& ops) { T::registerOperations(ops); };
+concept HasOperations = requires(Operations<T>& ops) {
+    T::registerOperations(ops);
+};
 
 } // namespace engine

@@ -7,7 +7,9 @@ std::mt19937_64& Random::engine() {
     return e;
 }
 
-void Random::seed(std::uint64_t s) { engine().seed(s); }
+void Random::seed(std::uint64_t s) {
+    engine().seed(s);
+}
 
 int Random::range(int min, int max) {
     if (max <= min) return min;
@@ -20,6 +22,8 @@ float Random::value() {
     return static_cast<float>(static_cast<double>(engine()()) / static_cast<double>(std::mt19937_64::max()));
 }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 } // namespace engine

@@ -16,8 +16,8 @@ public:
     Ref(T* target) { *this = target; }
     Ref(T& target) { *this = &target; }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : ptr_(other.ptr_), token_(other.token_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : ptr_(other.ptr_), token_(other.token_) {}
 
     Ref& operator=(T* target) {
         ptr_ = target;

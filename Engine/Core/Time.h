@@ -4,11 +4,11 @@
 namespace engine {
 
 struct Clock {
-    double gameTime = 0;      // total game time
-    double realTime = 0;      // total real time since the world began
-    double fixedTime = 0;     // game time of the last physics step
-    float deltaTime = 0;      // this frame's game time
-    float realDeltaTime = 0;  // this frame's real time
+    double gameTime = 0;     // total game time
+    double realTime = 0;     // total real time since the world began
+    double fixedTime = 0;    // game time of the last physics step
+    float deltaTime = 0;     // this frame's game time
+    float realDeltaTime = 0; // this frame's real time
     float timeScale = 1;
     unsigned long long frameCount = 0;
     int targetFrameRate = -1;

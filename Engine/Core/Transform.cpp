@@ -12,7 +12,9 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-int Transform::childCount() const { return static_cast<int>(owner_.children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(owner_.children().size());
+}
 
 Transform* Transform::child(int index) const {
     const auto& c = owner_.children();
@@ -94,14 +96,18 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 }
 
 void Transform::translate(Vec3 delta, Space space) {
-    if (space == Space::Self) setPosition(position() + transformDirection(delta));
-    else setPosition(position() + delta);
+    if (space == Space::Self)
+        setPosition(position() + transformDirection(delta));
+    else
+        setPosition(position() + delta);
 }
 
 void Transform::rotate(Vec3 eulerDeg, Space space) {
     Quat r = Quat::euler(eulerDeg);
-    if (space == Space::Self) localRotation_ = (localRotation_ * r).normalized();
-    else setRotation(r * rotation());
+    if (space == Space::Self)
+        localRotation_ = (localRotation_ * r).normalized();
+    else
+        setRotation(r * rotation());
 }
 
 void Transform::rotateAround(Vec3 point, Vec3 axis, float angleDeg) {

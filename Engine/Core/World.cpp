@@ -38,13 +38,15 @@ World::~World() {
     std::vector<GameObject*> all;
     for (auto& o : objects_)
         if (!o->parent_) all.push_back(o.get());
-    for (GameObject* o : all) destroy(*o);
+    for (GameObject* o : all)
+        destroy(*o);
     flushDestroyed();
     for (auto& r : routines_)
         if (r.handle) r.handle.destroy();
     routines_.clear();
     settings_->save();
-    for (auto it = services_.rbegin(); it != services_.rend(); ++it) it->reset();
+    for (auto it = services_.rbegin(); it != services_.rend(); ++it)
+        it->reset();
     g_current = previous_;
 }
 
@@ -55,9 +57,13 @@ World& World::current() {
     }
     return *g_current;
 }
-World* World::currentOrNull() { return g_current; }
+World* World::currentOrNull() {
+    return g_current;
+}
 
-Settings& World::settings() { return *settings_; }
+Settings& World::settings() {
+    return *settings_;
+}
 
 Service* World::registerService(std::type_index type, std::unique_ptr<Service> s) {
     Service* raw = s.get();
@@ -90,7 +96,8 @@ GameObject* World::instantiate(const Template& t, GameObject* parent) {
     t.build(root);
     --constructionDepth_;
     if (constructionDepth_ == 0) {
-        std::vector<GameObject*> created(pendingLife_.begin() + static_cast<std::ptrdiff_t>(first), pendingLife_.end());
+        std::vector<GameObject*> created(pendingLife_.begin() + static_cast<std::ptrdiff_t>(first),
+                                         pendingLife_.end());
         pendingLife_.resize(first);
         bringToLife(created);
     }
@@ -110,7 +117,9 @@ GameObject* World::instantiate(const Template& t, Vec3 position, Quat rotation, 
 GameObject* instantiate(const Template& t, Vec3 position, Quat rotation, GameObject* parent) {
     return World::current().instantiate(t, position, rotation, parent);
 }
-void destroy(GameObject& object, float delay) { World::current().destroy(object, delay); }
+void destroy(GameObject& object, float delay) {
+    World::current().destroy(object, delay);
+}
 
 void World::destroy(GameObject& o, float delay) {
     if (delay > 0.f) {
@@ -124,7 +133,8 @@ void World::destroy(GameObject& o, float delay) {
 
 void World::keepAcrossLoads(GameObject& o) {
     GameObject* root = &o;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     root->keptAcrossLoads_ = true;
 }
 
@@ -163,14 +173,16 @@ std::vector<GameObject*> World::rootObjects() const {
 
 void World::collectTree(GameObject& root, std::vector<GameObject*>& out) const {
     out.push_back(&root);
-    for (GameObject* c : root.children_) collectTree(*c, out);
+    for (GameObject* c : root.children_)
+        collectTree(*c, out);
 }
 
 // ---------------------------------------------------------------- lifecycle
 
 void World::bringToLife(const std::vector<GameObject*>& created) {
     std::vector<Ref<GameObject>> refs(created.begin(), created.end());
-    for (GameObject* o : created) o->live_ = true;
+    for (GameObject* o : created)
+        o->live_ = true;
     for (auto& r : refs) {
         GameObject* o = r.get();
         if (!o || o->destroyed_ || !o->activeInHierarchy()) continue;
@@ -226,8 +238,10 @@ void World::setBehaviourEnabled(Behaviour& b, bool on) {
     b.enabled_ = on;
     GameObject& o = b.gameObject();
     if (!o.live_ || !b.awoken_ || !o.activeInHierarchy()) return;
-    if (on && !b.enableCalled_) enableBehaviour(b);
-    else if (!on && b.enableCalled_) disableBehaviour(b);
+    if (on && !b.enableCalled_)
+        enableBehaviour(b);
+    else if (!on && b.enableCalled_)
+        disableBehaviour(b);
 }
 
 void World::setObjectActive(GameObject& o, bool active) {
@@ -240,8 +254,10 @@ void World::setObjectActive(GameObject& o, bool active) {
 void World::hierarchyChanged(GameObject& o, bool wasActive) {
     bool now = o.activeInHierarchy();
     if (!o.live_ || wasActive == now) return;
-    if (now) activateTree(o);
-    else deactivateTree(o);
+    if (now)
+        activateTree(o);
+    else
+        deactivateTree(o);
 }
 
 void World::activateTree(GameObject& root) {
@@ -277,7 +293,8 @@ void World::deactivateTree(GameObject& root) {
 }
 
 void World::joinLists(Behaviour& b) {
-    static constexpr Callback kinds[ListCount] = {Callback::Update, Callback::LateUpdate, Callback::FixedUpdate};
+    static constexpr Callback kinds[ListCount] = {Callback::Update, Callback::LateUpdate,
+                                                  Callback::FixedUpdate};
     for (int l = 0; l < ListCount; ++l) {
         if (!b.overrides(kinds[l]) || b.listIndex_[l] >= 0) continue;
         b.listIndex_[l] = static_cast<int>(lists_[l].size());
@@ -322,7 +339,8 @@ void World::runStarts() {
     for (int guard = 0; guard < 64 && !startQueue_.empty(); ++guard) {
         std::vector<Behaviour*> due;
         due.swap(startQueue_);
-        for (Behaviour* b : due) b->startQueued_ = false;
+        for (Behaviour* b : due)
+            b->startQueued_ = false;
         std::vector<Ref<Behaviour>> refs(due.begin(), due.end());
         for (auto& r : refs) {
             Behaviour* b = r.get();
@@ -421,10 +439,18 @@ void World::resumeRoutines() {
         if (clock_.frameCount <= w.frame) continue;
         bool due = false;
         switch (w.kind) {
-        case WaitKind::Frame: due = true; break;
-        case WaitKind::GameSeconds: due = clock_.gameTime + kClockEpsilon >= w.until; break;
-        case WaitKind::RealSeconds: due = clock_.realTime + kClockEpsilon >= w.until; break;
-        case WaitKind::None: due = true; break;
+        case WaitKind::Frame:
+            due = true;
+            break;
+        case WaitKind::GameSeconds:
+            due = clock_.gameTime + kClockEpsilon >= w.until;
+            break;
+        case WaitKind::RealSeconds:
+            due = clock_.realTime + kClockEpsilon >= w.until;
+            break;
+        case WaitKind::None:
+            due = true;
+            break;
         }
         if (due) runRoutine(i);
     }
@@ -439,9 +465,7 @@ void World::resumeRoutines() {
 void World::flushDestroyed() {
     for (auto& d : delayed_)
         if (GameObject* o = d.object.get(); o && clock_.gameTime + kClockEpsilon >= d.at) destroy(*o);
-    std::erase_if(delayed_, [&](const DelayedDestroy& d) {
-        return !d.object || d.object->destroyed_;
-    });
+    std::erase_if(delayed_, [&](const DelayedDestroy& d) { return !d.object || d.object->destroyed_; });
     bool removedAny = false;
     for (int guard = 0; guard < 64 && !destroyQueue_.empty(); ++guard) {
         std::vector<GameObject*> queue;
@@ -498,7 +522,8 @@ void World::removeObject(GameObject& root) {
     if (GameObject* p = root.parent_) std::erase(p->children_, &root);
     root.parent_ = nullptr;
     // Lists may hold holes now; compact them if no pass is running.
-    for (int l = 0; l < ListCount; ++l) compactList(static_cast<List>(l));
+    for (int l = 0; l < ListCount; ++l)
+        compactList(static_cast<List>(l));
 }
 
 // ---------------------------------------------------------------- scenes
@@ -544,7 +569,8 @@ void World::switchScene() {
     if (!pendingScene_) return;
     std::size_t index = *pendingScene_;
     pendingScene_.reset();
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->sceneUnloading();
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->sceneUnloading();
     for (GameObject* root : rootObjects())
         if (!root->keptAcrossLoads_) destroy(*root);
     std::vector<GameObject*> queue;
@@ -562,8 +588,10 @@ void World::switchScene() {
     SceneBuilder builder = scenes_[index].builder; // the builder may register scenes
     builder(*this);
     --constructionDepth_;
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->sceneBuilt();
-    std::vector<GameObject*> created(pendingLife_.begin() + static_cast<std::ptrdiff_t>(first), pendingLife_.end());
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->sceneBuilt();
+    std::vector<GameObject*> created(pendingLife_.begin() + static_cast<std::ptrdiff_t>(first),
+                                     pendingLife_.end());
     pendingLife_.resize(first);
     bringToLife(created);
 
@@ -587,7 +615,8 @@ void World::fixedSteps() {
         clock_.fixedTime += Time::fixedDeltaTime;
         clock_.inFixedStep = true;
         dispatch(FixedList, &Behaviour::fixedUpdate);
-        for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->physicsStep(Time::fixedDeltaTime);
+        for (std::size_t i = 0; i < services_.size(); ++i)
+            services_[i]->physicsStep(Time::fixedDeltaTime);
         clock_.inFixedStep = false;
     }
     if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
@@ -605,20 +634,26 @@ void World::stepFrame(float realDt) {
     switchScene();
     runStarts();
     fixedSteps();
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->inputStep();
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->inputStep();
     runStarts();
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->beforeUpdate(clock_.deltaTime);
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->beforeUpdate(clock_.deltaTime);
     dispatch(UpdateList, &Behaviour::update);
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->afterUpdate(clock_.deltaTime);
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->afterUpdate(clock_.deltaTime);
     resumeRoutines();
     dispatch(LateList, &Behaviour::lateUpdate);
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->afterLateUpdate();
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->afterLateUpdate();
     flushDestroyed();
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->endFrame();
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        services_[i]->endFrame();
 }
 
 void World::stepFrames(int n, float realDt) {
-    for (int i = 0; i < n; ++i) stepFrame(realDt);
+    for (int i = 0; i < n; ++i)
+        stepFrame(realDt);
 }
 
 void World::stepSeconds(float seconds, float realDt) {

@@ -30,9 +30,13 @@ float readFloat(const nlohmann::json& v) {
 }
 } // namespace
 
-Settings::Settings(std::filesystem::path file) : file_(std::move(file)) { load(); }
+Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
+    load();
+}
 
-Settings& Settings::current() { return World::current().settings(); }
+Settings& Settings::current() {
+    return World::current().settings();
+}
 
 void Settings::load() {
     auto text = files::readText(file_);
@@ -44,10 +48,14 @@ void Settings::load() {
         std::map<std::string, Value, std::less<>> loaded;
         for (auto& [key, v] : j.items()) {
             if (!v.is_object() || v.size() != 1) throw std::runtime_error("bad entry " + key);
-            if (v.contains("int")) loaded[key] = v["int"].get<int>();
-            else if (v.contains("float")) loaded[key] = readFloat(v["float"]);
-            else if (v.contains("string")) loaded[key] = v["string"].get<std::string>();
-            else throw std::runtime_error("bad entry " + key);
+            if (v.contains("int"))
+                loaded[key] = v["int"].get<int>();
+            else if (v.contains("float"))
+                loaded[key] = readFloat(v["float"]);
+            else if (v.contains("string"))
+                loaded[key] = v["string"].get<std::string>();
+            else
+                throw std::runtime_error("bad entry " + key);
         }
         values_ = std::move(loaded);
     } catch (const std::exception& e) {
@@ -61,9 +69,12 @@ bool Settings::save() {
     if (file_.empty()) return true;
     nlohmann::json j = nlohmann::json::object();
     for (const auto& [key, v] : values_) {
-        if (auto i = std::get_if<int>(&v)) j[key] = {{"int", *i}};
-        else if (auto f = std::get_if<float>(&v)) j[key] = {{"float", writeFloat(*f)}};
-        else j[key] = {{"string", std::get<std::string>(v)}};
+        if (auto i = std::get_if<int>(&v))
+            j[key] = {{"int", *i}};
+        else if (auto f = std::get_if<float>(&v))
+            j[key] = {{"float", writeFloat(*f)}};
+        else
+            j[key] = {{"string", std::get<std::string>(v)}};
     }
     // JSON holds only UTF-8: bytes that are not are written as U+FFFD rather than thrown over.
     return files::replaceAtomically(file_, j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
@@ -87,9 +98,15 @@ std::string Settings::getString(std::string_view key, std::string_view fallback)
     if (auto s = std::get_if<std::string>(&it->second)) return *s;
     return std::string(fallback);
 }
-bool Settings::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
-void Settings::setInt(std::string_view key, int value) { values_[std::string(key)] = value; }
-void Settings::setFloat(std::string_view key, float value) { values_[std::string(key)] = value; }
+bool Settings::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+void Settings::setInt(std::string_view key, int value) {
+    values_[std::string(key)] = value;
+}
+void Settings::setFloat(std::string_view key, float value) {
+    values_[std::string(key)] = value;
+}
 void Settings::setString(std::string_view key, std::string_view value) {
     values_[std::string(key)] = std::string(value);
 }

@@ -91,7 +91,8 @@ private:
         if (count > remaining()) fail("stream ends inside a record");
     }
 
-    template <typename T> T readLe() {
+    template <typename T>
+    T readLe() {
         require(sizeof(T));
         std::make_unsigned_t<T> bits = 0;
         for (std::size_t i = 0; i < sizeof(T); ++i)

@@ -10,15 +10,17 @@ namespace {
 
 std::optional<std::string> parse(std::vector<std::string> words, app::Options& o) {
     std::vector<char*> argv{const_cast<char*>("bodyguard")};
-    for (auto& w : words) argv.push_back(w.data());
+    for (auto& w : words)
+        argv.push_back(w.data());
     return app::parseOptions(static_cast<int>(argv.size()), argv.data(), o);
 }
 
 TEST(Options, ReadsEveryOption) {
     app::Options o;
-    auto err = parse({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--fps", "30", "--scene", "Nivel3",
-                      "--script", "-", "--seconds", "2.5", "--screen", "800x600", "--safe-area", "0,10,800,580"},
-                     o);
+    auto err =
+        parse({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--fps", "30", "--scene", "Nivel3",
+               "--script", "-", "--seconds", "2.5", "--screen", "800x600", "--safe-area", "0,10,800,580"},
+              o);
     ASSERT_FALSE(err) << *err;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -34,9 +36,18 @@ TEST(Options, ReadsEveryOption) {
 
 TEST(Options, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frobnicate"}, {"--fps"},           {"--fps", "0"},        {"--fps", "60x"},
-        {"--seed", "-1"}, {"--seconds", "-2"}, {"--seconds", "nan"},  {"--screen", "800"},
-        {"--screen", "0x600"}, {"--safe-area", "1,2,3"}, {"--safe-area", "1,2,3,4,5"}, {"--data-dir", ""},
+        {"--frobnicate"},
+        {"--fps"},
+        {"--fps", "0"},
+        {"--fps", "60x"},
+        {"--seed", "-1"},
+        {"--seconds", "-2"},
+        {"--seconds", "nan"},
+        {"--screen", "800"},
+        {"--screen", "0x600"},
+        {"--safe-area", "1,2,3"},
+        {"--safe-area", "1,2,3,4,5"},
+        {"--data-dir", ""},
     };
     for (const auto& words : bad) {
         app::Options o;

@@ -56,7 +56,9 @@ TEST(WindowDriver, DrawsALevelThroughItsCameras) {
     };
     ASSERT_EQ(app::runWindow(o, limits), 0);
     auto differs = [](const unsigned char* a, const unsigned char* b) {
-        return std::abs(int(a[0]) - int(b[0])) + std::abs(int(a[1]) - int(b[1])) + std::abs(int(a[2]) - int(b[2])) > 30;
+        return std::abs(int(a[0]) - int(b[0])) + std::abs(int(a[1]) - int(b[1])) +
+                   std::abs(int(a[2]) - int(b[2])) >
+               30;
     };
     EXPECT_TRUE(differs(sky, ground));
 }

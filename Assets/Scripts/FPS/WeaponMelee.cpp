@@ -60,7 +60,9 @@ void WeaponMelee::TriggerJump() {
     if (!isJumping) startRoutine(Jump());
 }
 
-engine::Routine WeaponMelee::Jump() { return fps::jumpSecond(isJumping, anim); }
+engine::Routine WeaponMelee::Jump() {
+    return fps::jumpSecond(isJumping, anim);
+}
 
 engine::AudioClip WeaponMelee::GetRandomClip(const std::vector<engine::AudioClip>& clips) const {
     return fps::randomClip(clips);

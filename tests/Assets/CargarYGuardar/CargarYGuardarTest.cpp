@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "CargarYGuardar/ArchivoDatos.h"
-#include "Engine/Serialization/Utf.h"
 #include "CargarYGuardar/CargarYGuardar.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Settings.h"
+#include "Engine/Serialization/Utf.h"
 #include "GameManager.h"
 #include "Tienda/TiendaScript.h"
 #include "tests/Assets/GameCoreFixture.h"

@@ -24,8 +24,8 @@
 #include "Scenes/GameScenes.h"
 #include "Scenes/LevelScenes.h"
 #include "Scenes/PlayerRig.h"
-#include "Templates/WeaponEffects.h"
 #include "Templates/Destructibles.h"
+#include "Templates/WeaponEffects.h"
 #include "tests/Assets/GameCoreFixture.h"
 
 namespace {

@@ -31,7 +31,8 @@ public:
         bytes.push_back(v);
         return *this;
     }
-    template <typename T> NrbfWriter& le(T v) {
+    template <typename T>
+    NrbfWriter& le(T v) {
         const auto bits = static_cast<std::make_unsigned_t<T>>(v);
         for (std::size_t i = 0; i < sizeof(T); ++i)
             u8(static_cast<std::uint8_t>(bits >> (8 * i)));
