@@ -403,7 +403,8 @@ void buildHud(engine::World& world, GameObject& canvas, PlayerRig& r) {
         std::string name = "BotonArma" + std::to_string(i);
         const float left = 10.f + 165.f * float(i);
         GameObject& b = stretched(world, armas, name.c_str(), {0, 0}, {0, 1}, {left, 10}, {left + 155, -10});
-        button(b, {0.2f, 0.2f, 0.2f, 0.6f}, captions[i]).onClick.push_back(call(canvas, "WMEquipaArma", i));
+        button(b, {0.2f, 0.2f, 0.2f, 0.6f}, captions[i], 18)
+            .onClick.push_back(call(canvas, "WMEquipaArma", i));
     }
 
     GameObject& pausePanel = stretched(world, canvas, "PanelPausa", {0, 0}, {1, 1}, {0, 0}, {0, 0});
