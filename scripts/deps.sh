@@ -3,7 +3,7 @@
 set -eu
 packages=(cmake g++ make pkg-config libbullet-dev librecast-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libimgui-dev libgl-dev xdg-utils
-          fonts-dejavu-core)
+          fonts-dejavu-core libgl1-mesa-dri libegl-mesa0)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
