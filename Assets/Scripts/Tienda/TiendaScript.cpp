@@ -1,25 +1,29 @@
 #include "Tienda/TiendaScript.h"
 
+#include "CargarYGuardar/CargarYGuardar.h"
+
 void TiendaScript::awake() {
     tiendaScript = this;
 }
 
 void TiendaScript::TiendaBorrarPartida() {
-    FusilAsaltoComprado = false;
-    RifleFrancotiradorComprado = false;
-    PistolaNivel = 1;
-    PrecioMejorarPistola = 100;
-    DanoPistola = 1.0f;
-    TamanoCargador = 10;
-    BalasTotales = 200;
-    FusilNivel = 1;
-    PrecioMejorarFusil = 100;
-    DanoFusil = 0.7f;
-    TamanoCargadorFusil = 30;
-    BalasTotalesFusil = 150;
-    RifleNivel = 1;
-    PrecioMejorarRifle = 100;
-    DanoRifle = 4.0f;
-    TamanoCargadorRifle = 10;
-    BalasTotalesRifle = 50;
+    // The weapon values a new game starts with are the save's no-file defaults.
+    const auto d = CargarYGuardar::DatosAGuardar::ValoresSinArchivo();
+    FusilAsaltoComprado = d.FusilAsaltoComprado;
+    RifleFrancotiradorComprado = d.RifleFrancotiradorComprado;
+    PistolaNivel = d.PistolaNivel;
+    PrecioMejorarPistola = d.PrecioMejorarPistola;
+    DanoPistola = d.DanoPistola;
+    TamanoCargador = d.TamanoCargador;
+    BalasTotales = d.BalasTotales;
+    FusilNivel = d.FusilNivel;
+    PrecioMejorarFusil = d.PrecioMejorarFusil;
+    DanoFusil = d.DanoFusil;
+    TamanoCargadorFusil = d.TamanoCargadorFusil;
+    BalasTotalesFusil = d.BalasTotalesFusil;
+    RifleNivel = d.RifleNivel;
+    PrecioMejorarRifle = d.PrecioMejorarRifle;
+    DanoRifle = d.DanoRifle;
+    TamanoCargadorRifle = d.TamanoCargadorRifle;
+    BalasTotalesRifle = d.BalasTotalesRifle;
 }
