@@ -12,6 +12,7 @@
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Operation.h"
 #include "Engine/Core/Ref.h"
+#include "RunStatics.h"
 
 namespace engine {
 class Camera;
@@ -30,6 +31,10 @@ public:
     static inline bool SegundoAnuncioVisto = false;
     static inline bool TercerAnuncioVisto = false;
     static inline bool CuartoAnuncioVisto = false;
+    static inline const RunStatics runStatics{
+        gameManager,         Silenciar,          Monedas,           AnunciosEliminadosComprado,
+        TiempoDeJuego,       CalidadGrafica,     HordaRecord,       PrimerAnuncioVisto,
+        SegundoAnuncioVisto, TercerAnuncioVisto, CuartoAnuncioVisto};
 
     // The price of removing the interstitial adverts, and what a watched rewarded advert pays.
     static constexpr int PrecioQuitarAnuncios = 50000;

@@ -4,16 +4,11 @@
 #include <random>
 #include <sstream>
 
-#include "Ads/InterstitialAdvert.h"
-#include "Canvas/CanvasScript.h"
 #include "CargarYGuardar/ArchivoDatos.h"
-#include "Enemy/EnemySpawner.h"
 #include "Engine/Serialization/Utf.h"
-#include "GameManager.h"
+#include "RunStatics.h"
 #include "Scenes/GameScenes.h"
 #include "Scenes/MenuScene.h"
-#include "Sounds/SoundManager.h"
-#include "Tienda/TiendaScript.h"
 
 void PrintTo(const CargarYGuardar::DatosAGuardar& d, std::ostream* os) {
     *os << d.ToJson();
@@ -21,37 +16,17 @@ void PrintTo(const CargarYGuardar::DatosAGuardar& d, std::ostream* os) {
 
 namespace gamecore {
 
-void resetGameStatics() {
-    CargarYGuardar::DatosAGuardar{}.CopiarAValoresActuales();
-    CargarYGuardar::instance.reset();
-    CargarYGuardar::primeraVez = true;
-    GameManager::gameManager.reset();
-    GameManager::Silenciar = false;
-    GameManager::TiempoDeJuego = 0;
-    GameManager::PrimerAnuncioVisto = false;
-    GameManager::SegundoAnuncioVisto = false;
-    GameManager::TercerAnuncioVisto = false;
-    GameManager::CuartoAnuncioVisto = false;
-    CanvasScript::canvasScript.reset();
-    EnemySpawner::enemySpawner.reset();
-    EnemySpawner::NumeroDeMuertes = 0;
-    EnemySpawner::NumeroDeMuertesRecord = 0;
-    SoundManager::soundManager.reset();
-    TiendaScript::tiendaScript.reset();
-    InterstitialAdvert::interstitialAdvert.reset();
-}
-
 GameCoreTest::GameCoreTest() {
     std::random_device rd;
     dataDir = std::filesystem::temp_directory_path() /
               ("bodyguard-core-" + std::to_string(rd()) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(dataDir);
-    resetGameStatics();
+    RunStatics::resetAll();
 }
 
 GameCoreTest::~GameCoreTest() {
     world_.reset();
-    resetGameStatics();
+    RunStatics::resetAll();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
 }
@@ -67,7 +42,7 @@ engine::World& GameCoreTest::world() {
 
 engine::World& GameCoreTest::newRun() {
     world_.reset();
-    resetGameStatics();
+    RunStatics::resetAll();
     return world();
 }
 

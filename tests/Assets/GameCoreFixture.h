@@ -1,7 +1,7 @@
 #pragma once
 // A fixture for the game core: a fresh private data folder per test, a world that can be thrown
 // away and made again on the same folder (a new run of the program), and every game-wide value
-// back at its program-start state, since static values outlive worlds.
+// back at its program-start state (RunStatics::resetAll), since static values outlive worlds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,10 +18,6 @@
 void PrintTo(const CargarYGuardar::DatosAGuardar& d, std::ostream* os);
 
 namespace gamecore {
-
-// Every game-wide value of the game core and of the classes whose values it saves, as a new run
-// of the program starts with them.
-void resetGameStatics();
 
 class GameCoreTest : public ::testing::Test {
 protected:

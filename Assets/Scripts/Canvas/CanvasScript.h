@@ -13,12 +13,14 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "RunStatics.h"
 
 class CanvasScript : public engine::Behaviour {
 public:
     static inline engine::Ref<CanvasScript> canvasScript;
     // The number of the next level scene ("Nivel" followed by it); saved.
     static inline int NumeroParaIniciar = 0;
+    static inline const RunStatics runStatics{canvasScript, NumeroParaIniciar};
 
     // ---- set in the scene
     bool EsElMenu = false;

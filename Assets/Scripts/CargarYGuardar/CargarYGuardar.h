@@ -13,6 +13,7 @@
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Ref.h"
+#include "RunStatics.h"
 
 class MigradorDeDatos;
 
@@ -100,4 +101,5 @@ private:
     // The file every save goes to, set by each save component at its creation; the scrambler is
     // ArchivoDatos::Encriptar, shared with the conversion of older files.
     static inline std::filesystem::path rutaArchivoJson;
+    static inline const RunStatics runStatics{instance, primeraVez, rutaArchivoJson};
 };

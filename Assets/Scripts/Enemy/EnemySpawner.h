@@ -3,12 +3,14 @@
 // whole run; the record is a copy of the game manager's saved one.
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Ref.h"
+#include "RunStatics.h"
 
 class EnemySpawner : public engine::Behaviour {
 public:
     static inline engine::Ref<EnemySpawner> enemySpawner;
     static inline int NumeroDeMuertes = 0;
     static inline int NumeroDeMuertesRecord = 0;
+    static inline const RunStatics runStatics{enemySpawner, NumeroDeMuertes, NumeroDeMuertesRecord};
 
     void awake() override;
 

@@ -10,10 +10,12 @@
 #include "Engine/Core/Operation.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Input/InputContext.h"
+#include "RunStatics.h"
 
 class WeaponManager : public engine::Behaviour {
 public:
     static inline engine::Ref<WeaponManager> weaponManager;
+    static inline const RunStatics runStatics{weaponManager};
 
     // The list index is the weapon number the canvas passes: 0 pistol, 1 assault rifle,
     // 2 sniper rifle, 3 melee hands.

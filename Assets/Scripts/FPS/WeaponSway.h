@@ -4,6 +4,7 @@
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Ref.h"
+#include "RunStatics.h"
 
 class WeaponSway : public engine::Behaviour {
 public:
@@ -13,5 +14,6 @@ public:
 
 private:
     static inline engine::Ref<WeaponSway> weaponSway;
+    static inline const RunStatics runStatics{weaponSway};
     engine::Vec3 initialPosition_;
 };

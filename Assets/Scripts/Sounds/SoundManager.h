@@ -7,10 +7,12 @@
 #include "Engine/Core/Operation.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Template.h"
+#include "RunStatics.h"
 
 class SoundManager : public engine::Behaviour {
 public:
     static inline engine::Ref<SoundManager> soundManager;
+    static inline const RunStatics runStatics{soundManager};
 
     engine::Template SonidoKaching;
     engine::Template SonidoError;

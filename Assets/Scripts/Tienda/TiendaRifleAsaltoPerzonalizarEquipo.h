@@ -2,6 +2,7 @@
 // The assault-rifle skin shop. Which skin is equipped and which are owned is game-wide and saved; before
 // the save has loaded the values are 0 and false.
 #include "Engine/Core/Behaviour.h"
+#include "RunStatics.h"
 
 class TiendaRifleAsaltoPerzonalizarEquipo : public engine::Behaviour {
 public:
@@ -9,4 +10,6 @@ public:
     static inline bool RifleAsalto1Comprado = false;
     static inline bool RifleAsalto2Comprado = false;
     static inline bool RifleAsalto3Comprado = false;
+    static inline const RunStatics runStatics{UltimoRifleAsaltoEquipado, RifleAsalto1Comprado,
+                                              RifleAsalto2Comprado, RifleAsalto3Comprado};
 };

@@ -3,6 +3,7 @@
 // the same names. Before the save has loaded they are all 0 and false.
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Ref.h"
+#include "RunStatics.h"
 
 class TiendaScript : public engine::Behaviour {
 public:
@@ -25,6 +26,24 @@ public:
     static inline float DanoRifle = 0;
     static inline int TamanoCargadorRifle = 0;
     static inline int BalasTotalesRifle = 0;
+    static inline const RunStatics runStatics{tiendaScript,
+                                              FusilAsaltoComprado,
+                                              RifleFrancotiradorComprado,
+                                              PistolaNivel,
+                                              PrecioMejorarPistola,
+                                              DanoPistola,
+                                              TamanoCargador,
+                                              BalasTotales,
+                                              FusilNivel,
+                                              PrecioMejorarFusil,
+                                              DanoFusil,
+                                              TamanoCargadorFusil,
+                                              BalasTotalesFusil,
+                                              RifleNivel,
+                                              PrecioMejorarRifle,
+                                              DanoRifle,
+                                              TamanoCargadorRifle,
+                                              BalasTotalesRifle};
 
     void awake() override;
 
