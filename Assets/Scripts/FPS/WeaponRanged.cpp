@@ -27,9 +27,20 @@ void WeaponRanged::onEnable() {
 }
 
 void WeaponRanged::onDisable() {
+    if (gameObject().isDestroyed()) return;
+    // Put away while aiming: hand the shared view back as it was before this firearm aimed. The
+    // next firearm copies its resting values at its first showing, and the fists never touch
+    // them, so a narrowed view or a held sprint would otherwise stay for the rest of the level.
+    if (isAiming) {
+        isAiming = false;
+        if (engine::GameObject* cross = crossHair.get()) cross->setActive(true);
+        if (engine::Camera* cam = mainCamera.get()) cam->fieldOfView = mainCameraFOV;
+        if (engine::Camera* cam = weaponCamera.get()) cam->fieldOfView = weaponCameraFOV;
+        if (FPSController* fps = player_.get()) fps->runSpeed = runSpeed;
+    }
     // Put away while the scope shows: take the overlay down with it, or it would stay over the
     // next weapon's view with the weapon camera off.
-    if (hasScope && !gameObject().isDestroyed()) OnUnscoped();
+    if (hasScope) OnUnscoped();
 }
 
 void WeaponRanged::start() {

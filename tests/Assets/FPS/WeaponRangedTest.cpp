@@ -301,6 +301,38 @@ TEST_F(WeaponRangedTest, SwitchingAwayFromTheScopeTakesTheOverlayDown) {
     EXPECT_TRUE(rig.weaponCamera->enabled());
 }
 
+TEST_F(WeaponRangedTest, PutAwayWhileAimingHandsBackTheRestingViewAndSprint) {
+    const float restMain = rig.mainCamera->fieldOfView;
+    const float restWeapon = rig.weaponCamera->fieldOfView;
+    const float restRun = rig.controller->runSpeed;
+    canvas->Apunta = true;
+    seconds(0.5f);
+    ASSERT_LT(rig.mainCamera->fieldOfView, restMain);
+
+    // To the assault rifle while the aim toggle stays on: the rifle takes its resting values at
+    // its first showing and must find the true ones.
+    switchTo(1);
+    EXPECT_FALSE(rig.pistol->isAiming);
+    EXPECT_FLOAT_EQ(rig.assaultRifle->mainCameraFOV, restMain);
+    EXPECT_FLOAT_EQ(rig.assaultRifle->weaponCameraFOV, restWeapon);
+    EXPECT_FLOAT_EQ(rig.assaultRifle->runSpeed, restRun);
+    canvas->Apunta = false;
+    seconds(2.f);
+    EXPECT_NEAR(rig.mainCamera->fieldOfView, restMain, 0.01f);
+    EXPECT_NEAR(rig.weaponCamera->fieldOfView, restWeapon, 0.01f);
+    EXPECT_TRUE(rig.crossHair->activeSelf());
+    EXPECT_FLOAT_EQ(rig.controller->runSpeed, restRun);
+
+    // To the fists while aiming: nothing of theirs writes the view, so it must already be back.
+    canvas->Apunta = true;
+    seconds(0.5f);
+    switchTo(3);
+    EXPECT_FLOAT_EQ(rig.mainCamera->fieldOfView, restMain);
+    EXPECT_FLOAT_EQ(rig.weaponCamera->fieldOfView, restWeapon);
+    EXPECT_TRUE(rig.crossHair->activeSelf());
+    EXPECT_FLOAT_EQ(rig.controller->runSpeed, restRun);
+}
+
 // ---- aiming
 
 TEST_F(WeaponRangedTest, AimingNarrowsBothViewsAndEndingItRestoresCrosshairAndSprintAtOnce) {

@@ -96,15 +96,19 @@ TEST_F(SoundManagerTest, OverlappingSoundsAreSeveralCopies) {
     EXPECT_EQ(copies("SonidoKaching") + copies("SonidoBoton") + copies("SonidoCambiaArma"), 0);
 }
 
-TEST_F(SoundManagerTest, AMutedSoundWaitsForTheMuteToEnd) {
+TEST_F(SoundManagerTest, MutedCopiesGoOnceTheirClipsLengthHasPassed) {
     loadSounds();
     engine::AudioListener::setPause(true);
-    engine::Ref<engine::GameObject> held = SoundManager::Reproducir(&SoundManager::SonidoError);
-    stepSeconds(3);
-    EXPECT_TRUE(held);
+    engine::GameObject* first = SoundManager::Reproducir(&SoundManager::SonidoBoton);
+    ASSERT_TRUE(first);
+    const float length = first->getComponent<engine::AudioSource>()->clip.length;
+    for (int i = 1; i < 50; ++i)
+        SoundManager::soundManager->InstaciarSonidoBoton();
+    stepSeconds(length * 0.5f);
+    EXPECT_EQ(copies("SonidoBoton"), 50);
+    stepSeconds(length * 0.5f + 0.05f);
+    EXPECT_EQ(copies("SonidoBoton"), 0);
     engine::AudioListener::setPause(false);
-    stepSeconds(1);
-    EXPECT_FALSE(held);
 }
 
 TEST_F(SoundManagerTest, NoServiceMeansNoSoundAndALogLine) {
