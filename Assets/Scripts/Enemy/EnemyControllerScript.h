@@ -1,16 +1,47 @@
 #pragma once
-// An enemy body. For now it only takes damage; walking, attacking, death and reuse come with the
-// enemy's own work.
+// One enemy body. Placed by the spawner, it walks to the client, hits it while touching its hit
+// box, dies at 0 health and parks itself 2.5 s later, stronger and faster for its next placement.
+// The tag is part of its state: "Enemy" while parked or alive, "Untagged" while dying.
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Operation.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Routine.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Rendering/Renderer.h"
 
 class EnemyControllerScript : public engine::Behaviour {
-public:
-    float Salud = 0;
+private:
+    engine::Ref<engine::Animator> _animator;
+    engine::Ref<engine::CapsuleCollider> _capsuleCollider;
+    engine::Ref<engine::Renderer> _renderer;
 
-    // The weapons call it only while the body is tagged "Enemy"; the fatal hit takes the tag off,
-    // which is what keeps a dying body from being hit and paid again.
+public:
+    // ---- set in the scene
+    float Salud = 0;
+    float SaludBackUp = 0;
+    float SaludMultiplicadorDeDificultad = 0; // health added at every reuse
+    float SpeedBackUp = 0;
+
+private:
+    engine::Ref<engine::NavMeshAgent> Enemy;
+
+public:
+    engine::Ref<engine::Transform> Target; // the client's "Clientes" object
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onTriggerStay(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
+
+    // The callers hit only while the body is tagged "Enemy"; the fatal hit takes the tag off,
+    // which is what keeps a dying body from being hit, paid and counted again.
     void QuitaSalud(float SaludARestar);
+    engine::Routine VisualFeedback();
+    engine::Routine TiempoMuerteReaparicion();
 
     static void registerOperations(engine::Operations<EnemyControllerScript>& ops);
 };
