@@ -279,9 +279,10 @@ std::string describeUi(engine::GameObject& object) {
     return out;
 }
 
-void registerInputCommands(Harness& h) {
-    auto f = std::make_shared<Fingers>();
+namespace {
 
+// Fingers on the screen: taps, held presses, drags and slider moves on interface objects.
+void registerTouchCommands(Harness& h, const std::shared_ptr<Fingers>& f) {
     h.registerCommand("tap", [f](Harness& hs, const Line& line) {
         Harness::expectArgs(line, 1, 1);
         if (engine::GameObject* o = touchable(hs, line)) touchAt(hs, *f, centreOf(*o, line));
@@ -331,6 +332,10 @@ void registerInputCommands(Harness& h) {
         if (touchable(hs, line)) touchAt(hs, *f, {slider->screenXOfValue(value), centreOf(o, line).y});
         hs.stepFrames(1);
     });
+}
+
+// The player's own controls: the stick, the move action and the keys.
+void registerMovementCommands(Harness& h, const std::shared_ptr<Fingers>& f) {
     h.registerCommand("stick", [f](Harness& hs, const Line& line) {
         Harness::expectArgs(line, 2, 2);
         const Vec2 value{Harness::number(line.args[0], line), Harness::number(line.args[1], line)};
@@ -362,6 +367,11 @@ void registerInputCommands(Harness& h) {
             throw ScriptError(at(line) + "sprint takes on or off");
         hs.stepFrames(1);
     });
+}
+
+// Commands that act on the scene as a whole: aiming at a tag, walking up to an object, the
+// advertising player's events and the text check.
+void registerSceneCommands(Harness& h, const std::shared_ptr<Fingers>& f) {
     h.registerCommand("aim", aim);
     h.registerCommand("walk-to", [f](Harness& hs, const Line& line) { walkTo(hs, *f, line); });
     h.registerCommand("ad", adCommand);
@@ -374,6 +384,15 @@ void registerInputCommands(Harness& h) {
             throw ExpectFailed(line.args[0] + " text=" + quoted(text->text()) + ", expected " +
                                quoted(line.args[1]));
     });
+}
+
+} // namespace
+
+void registerInputCommands(Harness& h) {
+    auto f = std::make_shared<Fingers>();
+    registerTouchCommands(h, f);
+    registerMovementCommands(h, f);
+    registerSceneCommands(h, f);
 }
 
 } // namespace app

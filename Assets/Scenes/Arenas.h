@@ -19,25 +19,25 @@ class World;
 
 namespace arenas {
 
-inline constexpr int kNumeroDeArenas = 6;
+inline constexpr int kArenaCount = 6;
 
 struct Pose {
-    engine::Vec3 posicion; // the player's feet
-    engine::Vec3 rotacion; // Euler angles, degrees
+    engine::Vec3 position; // the player's feet
+    engine::Vec3 rotation; // Euler angles, degrees
 };
 
 // What the level scene needs from the arena it built.
 struct Arena {
-    std::vector<Pose> posesJugador;
-    int poseInicial = 0;
+    std::vector<Pose> playerPoses;
+    int startPose = 0;
     // "Clientes": where the client stands and the enemies head for.
-    engine::GameObject* clientes = nullptr;
+    engine::GameObject* clients = nullptr;
     // "PuntoDeSpawn1".. : where the enemies come in.
-    std::vector<engine::GameObject*> puntosDeSpawn;
+    std::vector<engine::GameObject*> spawnPoints;
 };
 
-// Builds the arena of level `nivel` (1..6) under a root object "Arena". Any other number logs an
+// Builds the arena of level `level` (1..6) under a root object "Arena". Any other number logs an
 // error and builds the first arena, so a level always has ground under the player.
-Arena construir(engine::World& world, int nivel);
+Arena build(engine::World& world, int level);
 
 } // namespace arenas

@@ -8,12 +8,12 @@
 #include "Sounds/SoundManager.h"
 #include "Templates/Sounds.h"
 
-void crearObjetosBase(engine::World& world) {
+void createCoreObjects(engine::World& world) {
     world.createObject("GameManager").addComponent<GameManager>();
 
-    auto& guardado = world.createObject("CargarYGuardar");
-    auto& migrador = guardado.addComponent<MigradorDeDatos>();
-    guardado.addComponent<CargarYGuardar>().migrador = &migrador;
+    auto& saveObject = world.createObject("CargarYGuardar");
+    auto& migrator = saveObject.addComponent<MigradorDeDatos>();
+    saveObject.addComponent<CargarYGuardar>().migrador = &migrator;
 
     templates::setSoundTemplates(world.createObject("SoundManager").addComponent<SoundManager>());
     world.createObject("EnemySpawner").addComponent<EnemySpawner>();

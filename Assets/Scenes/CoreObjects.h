@@ -6,4 +6,4 @@ class World;
 // The objects every scene holds, whichever one a run starts in: the game manager, the save
 // component with its conversion component, the sound service with its sound objects, and the
 // wave spawner. Created in this order, so the save file is read before any start.
-void crearObjetosBase(engine::World& world);
+void createCoreObjects(engine::World& world);

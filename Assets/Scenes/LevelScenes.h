@@ -8,5 +8,5 @@ class World;
 // the same; its own arena; the player with the weapon set; and the HUD canvas.
 void registerLevelScenes(engine::World& world);
 
-// Builds level `nivel` (1..6) into the world, as its scene builder does.
-void buildLevelScene(engine::World& world, int nivel);
+// Builds level `level` (1..6) into the world, as its scene builder does.
+void buildLevelScene(engine::World& world, int level);

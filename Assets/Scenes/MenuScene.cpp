@@ -35,7 +35,7 @@ void buildMenuScene(engine::World& world) {
     camera.addComponent<engine::Camera>();
     camera.addComponent<engine::AudioListener>();
 
-    crearObjetosBase(world);
+    createCoreObjects(world);
     world.createObject("TiendaScript").addComponent<TiendaScript>();
 
     CanvasScript& canvas = sceneui::canvas(world, true);
@@ -47,11 +47,11 @@ void buildMenuScene(engine::World& world) {
     canvas.MonedasTiendaText = &sceneui::label(world, canvasObject, "MonedasTiendaText", ": 0", topRight,
                                                {-220, -60}, {360, 70}, 40);
 
-    auto& quitarAnuncios = button(world, canvasObject, "BotonComprarQuitarAnuncios", "Eliminar Anuncios",
-                                  "TextoEliminarAnuncios", centre, {0, 300}, "GMComprarQuitarAnuncios");
-    canvas.BotonComprarQuitarAnuncios = &quitarAnuncios;
+    auto& removeAds = button(world, canvasObject, "BotonComprarQuitarAnuncios", "Eliminar Anuncios",
+                             "TextoEliminarAnuncios", centre, {0, 300}, "GMComprarQuitarAnuncios");
+    canvas.BotonComprarQuitarAnuncios = &removeAds;
     canvas.TextoEliminarAnuncios =
-        quitarAnuncios.gameObject().findChild("TextoEliminarAnuncios")->getComponent<engine::Text>();
+        removeAds.gameObject().findChild("TextoEliminarAnuncios")->getComponent<engine::Text>();
 
     button(world, canvasObject, "BotonCalidad0", "Calidad Baja", "TextoCalidad0", centre, {-460, 150},
            "CambiarLosGraficos", 0);

@@ -51,13 +51,13 @@ engine::Binding call(GameObject& target, const char* operation, engine::OpArg ar
     return engine::Binding{engine::Ref<GameObject>(&target), operation, std::move(arg)};
 }
 
-CanvasScript& canvas(engine::World& world, bool esElMenu) {
+CanvasScript& canvas(engine::World& world, bool isMenu) {
     GameObject& o = world.createObject("Canvas");
     o.setLayer(kUiLayer);
     o.addComponent<engine::RectTransform>();
     o.addComponent<engine::Canvas>().setReferenceResolution({1920, 1080});
     auto& script = o.addComponent<CanvasScript>();
-    script.EsElMenu = esElMenu;
+    script.EsElMenu = isMenu;
     return script;
 }
 

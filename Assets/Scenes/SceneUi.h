@@ -36,6 +36,6 @@ engine::Button& button(engine::GameObject& o, engine::Color face, const char* ca
 engine::Binding call(engine::GameObject& target, const char* operation, engine::OpArg arg = {});
 // The scene's canvas, the object "Canvas": the whole screen, laid out for 1920 x 1080 and scaled
 // to the real one, carrying the scene's CanvasScript.
-CanvasScript& canvas(engine::World& world, bool esElMenu);
+CanvasScript& canvas(engine::World& world, bool isMenu);
 
 } // namespace sceneui

@@ -7,9 +7,14 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Ref.h"
 
+// `ref`'s object, or null after one log line naming `quien` (the asker) and `que` (what is
+// missing). Given `avisado`, a caller that asks every frame says it only the first time.
 template <class T>
-T* Requerido(const engine::Ref<T>& ref, std::string_view quien, std::string_view que) {
+T* Requerido(const engine::Ref<T>& ref, std::string_view quien, std::string_view que,
+             bool* avisado = nullptr) {
     T* p = ref.get();
-    if (!p) engine::Log::error(std::string(quien) + ": falta " + std::string(que) + " en la escena");
+    if (p || (avisado && *avisado)) return p;
+    if (avisado) *avisado = true;
+    engine::Log::error(std::string(quien) + ": falta " + std::string(que) + " en la escena");
     return p;
 }

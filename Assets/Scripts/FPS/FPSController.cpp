@@ -9,6 +9,7 @@
 #include "FPS/FpsHelpers.h"
 #include "FPS/WeaponMelee.h"
 #include "FPS/WeaponRanged.h"
+#include "Requerido.h"
 #include "TouchField/FixedTouchField.h"
 
 namespace {
@@ -69,15 +70,9 @@ void FPSController::update() {
     engine::Vec3 move = forward * vertical + right * horizontal;
     if (move.sqrLength() > 1.f) move = move.normalized(); // a half-pushed stick walks at half speed
 
-    engine::CharacterController* body = controller.get();
-    if (!body) {
-        if (!warnedNoController_) {
-            warnedNoController_ = true;
-            engine::Log::error("FPSController on " + gameObject().name() +
-                               ": no character controller; no moving");
-        }
-        return;
-    }
+    engine::CharacterController* body =
+        Requerido(controller, gameObject().name(), "el CharacterController", &warnedNoController_);
+    if (!body) return;
 
     // In the air nothing here runs: no steering, and a jump asked for waits for the ground.
     if (body->isGrounded()) {

@@ -1,10 +1,6 @@
 #include "FPS/FpsHelpers.h"
 
-#include <string>
-
-#include "Canvas/CanvasScript.h"
 #include "Engine/Audio/AudioSource.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/World.h"
 
@@ -27,16 +23,6 @@ void spawnImpactEffect(const engine::Template& effect, engine::Vec3 point, engin
     if (!copy) return;
     if (parent) copy->transform().setParent(&parent->transform(), true);
     engine::destroy(*copy, 1.f);
-}
-
-CanvasScript* canvasFor(const char* who, bool& warned) {
-    CanvasScript* canvas = CanvasScript::canvasScript.get();
-    if (!canvas && !warned) {
-        warned = true;
-        engine::Log::error(std::string(who) +
-                           ": the scene has no canvas; fire, aim and reload read as released");
-    }
-    return canvas;
 }
 
 engine::Routine jumpSecond(bool& isJumping, engine::Ref<engine::Animator> anim) {

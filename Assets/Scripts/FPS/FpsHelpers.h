@@ -10,8 +10,6 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Template.h"
 
-class CanvasScript;
-
 namespace engine {
 class AudioSource;
 }
@@ -56,9 +54,5 @@ private:
 // A weapon's jump second: `isJumping` is set, the weapon's "jump" trigger fires, and one second
 // of game time later the lockout ends — also when the weapon is put away within it.
 engine::Routine jumpSecond(bool& isJumping, engine::Ref<engine::Animator> anim);
-
-// The current scene's canvas, whose fire, aim and reload flags the weapons poll. When the scene
-// has none, `warned` makes the first asker say so once; the flags then read as released.
-CanvasScript* canvasFor(const char* who, bool& warned);
 
 } // namespace fps

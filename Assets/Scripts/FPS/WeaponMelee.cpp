@@ -8,6 +8,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Physics.h"
 #include "FPS/FpsHelpers.h"
+#include "Requerido.h"
 
 void WeaponMelee::awake() {
     anim = gameObject().getComponent<engine::Animator>();
@@ -21,7 +22,8 @@ void WeaponMelee::onEnable() {
 }
 
 void WeaponMelee::update() {
-    CanvasScript* canvas = fps::canvasFor("WeaponMelee", warnedNoCanvas_);
+    CanvasScript* canvas =
+        Requerido(CanvasScript::canvasScript, "WeaponMelee", "el Canvas", &warnedNoCanvas_);
     if (canvas && canvas->Dispara) Attack();
     if (attackTimer < attackRate) attackTimer += engine::Time::deltaTime();
 }
@@ -32,15 +34,12 @@ void WeaponMelee::Attack() {
         a->setTrigger("attack");
         a->setInteger("attackType", engine::Random::range(0, 2));
     }
-    if (engine::GameObject* point = attackPoint.get()) {
+    if (engine::GameObject* point =
+            Requerido(attackPoint, gameObject().name(), "el attackPoint", &warnedNoAttackPoint_)) {
         engine::RaycastHit hit;
         if (engine::Physics::raycast(point->transform().position(), point->transform().forward(), hit, range,
                                      Layer))
             startRoutine(ImpactEffectDelay(HitRecord{hit.point, hit.normal, hit.collider, hit.object}));
-    } else if (!warnedNoAttackPoint_) {
-        warnedNoAttackPoint_ = true;
-        engine::Log::error("WeaponMelee on " + gameObject().name() +
-                           ": no attack point; its strikes hit nothing");
     }
     attackTimer = 0;
 }

@@ -15,6 +15,7 @@
 #include "FPS/FpsHelpers.h"
 #include "Galleta/ObjetoRompibleScript.h"
 #include "Rata/RataScript.h"
+#include "Requerido.h"
 
 void WeaponRanged::awake() {
     anim = gameObject().getComponent<engine::Animator>();
@@ -59,7 +60,8 @@ void WeaponRanged::start() {
 }
 
 void WeaponRanged::update() {
-    CanvasScript* canvas = fps::canvasFor("WeaponRanged", warnedNoCanvas_);
+    CanvasScript* canvas =
+        Requerido(CanvasScript::canvasScript, "WeaponRanged", "el Canvas", &warnedNoCanvas_);
     shootInput = canvas && canvas->Dispara;
 
     if (shootInput) {
@@ -101,7 +103,8 @@ void WeaponRanged::Fire() {
     if (engine::Animator* a = anim.get()) a->crossFadeInFixedTime(isAiming ? "ADS Fire" : "Fire", 0.01f);
     if (muzzleFlash) startRoutine(MuzzeFlash());
 
-    if (engine::Transform* point = shootPoint.get()) {
+    if (engine::Transform* point =
+            Requerido(shootPoint, gameObject().name(), "el shootPoint", &warnedNoShootPoint_)) {
         engine::Vec3 forward = point->forward();
         float x = engine::Random::range(-spreadFactor, spreadFactor);
         float y = engine::Random::range(-spreadFactor, spreadFactor);
@@ -109,10 +112,6 @@ void WeaponRanged::Fire() {
         engine::Vec3 direction = forward + point->transformDirection({x, y, 0});
         engine::RaycastHit hit;
         if (engine::Physics::raycast(point->position(), direction, hit, range, Layer)) HitTarget(hit);
-    } else if (!warnedNoShootPoint_) {
-        warnedNoShootPoint_ = true;
-        engine::Log::error("WeaponRanged on " + gameObject().name() +
-                           ": no shoot point; its shots hit nothing");
     }
 
     PlaySound(shootSound);
@@ -169,7 +168,8 @@ void WeaponRanged::UpdateAmmoText() {
 }
 
 void WeaponRanged::AimDownSights() {
-    CanvasScript* canvas = fps::canvasFor("WeaponRanged", warnedNoCanvas_);
+    CanvasScript* canvas =
+        Requerido(CanvasScript::canvasScript, "WeaponRanged", "el Canvas", &warnedNoCanvas_);
     const bool aim = canvas && canvas->Apunta;
     const float t = engine::mathf::clamp01(engine::Time::deltaTime() * zoomSpeed);
     const float mainTarget = aim ? ADSZoomMainCamera : mainCameraFOV;
