@@ -41,9 +41,13 @@ engine::World& GameCoreTest::world() {
 }
 
 engine::World& GameCoreTest::newRun() {
+    endRun();
+    return world();
+}
+
+void GameCoreTest::endRun() {
     world_.reset();
     RunStatics::resetAll();
-    return world();
 }
 
 void GameCoreTest::loadMenu() {

@@ -28,6 +28,8 @@ protected:
     engine::World& world();
     // Ends the current run and starts another on the same data folder.
     engine::World& newRun();
+    // Ends the current run; the next world() starts another.
+    void endRun();
     // Loads the real menu scene and runs the frame that builds and starts it.
     void loadMenu();
     // Registers the menu's content under the level name "Nivel1" (index 1) and loads it.

@@ -89,14 +89,15 @@ void Apartar(const fs::path& ruta, const std::string& motivo) {
 }
 
 // Runs a step unless its marker holds 1, and sets the marker (on disk at once) only when the step
-// has finished. A world without a data folder has nothing to convert.
+// has finished; true when the marker is then on disk. A world without a data folder has nothing
+// to convert.
 template <class Paso>
-void PasoUnaVez(engine::World& world, std::string_view marca, Paso&& paso) {
+bool PasoUnaVez(engine::World& world, std::string_view marca, Paso&& paso) {
     engine::Settings& ajustes = world.settings();
-    if (ajustes.getInt(marca) == 1) return;
-    if (!world.dataDir().empty() && !paso(world.dataDir())) return;
+    if (ajustes.getInt(marca) == 1) return false;
+    if (!world.dataDir().empty() && !paso(world.dataDir())) return false;
     ajustes.setInt(marca, 1);
-    ajustes.save();
+    return ajustes.save();
 }
 
 bool EsEspacio(char c) {
@@ -111,13 +112,13 @@ void MigradorDeDatos::MigrarDatos() {
 }
 
 void MigradorDeDatos::MigrarDatAJson() {
-    PasoUnaVez(gameObject().world(), MarcaDatosMigrados, [](const fs::path& carpeta) {
+    std::vector<fs::path> convertidos;
+    const bool hecho = PasoUnaVez(gameObject().world(), MarcaDatosMigrados, [&](const fs::path& carpeta) {
         Datos datos = Datos::ValoresSinArchivo();
         const MigracionBinder binder;
         const engine::nrbf::Binder enlazar = [&binder](std::string_view assembly, std::string_view type) {
             return binder.BindToType(assembly, type);
         };
-        std::vector<fs::path> convertidos;
         for (const ArchivoAntiguo& antiguo : ArchivosAntiguos) {
             const fs::path ruta = carpeta / antiguo.archivo;
             if (!engine::files::exists(ruta)) continue;
@@ -145,16 +146,19 @@ void MigradorDeDatos::MigrarDatAJson() {
             convertidos.push_back(ruta);
         }
         if (convertidos.empty()) return true;
-        // The old files go only once their values are safely in the new one; if that write fails
-        // they stay, and so does the marker, so the next run tries again.
+        // If this write fails the old files stay, and so does the marker, so the next run tries again.
         if (!ArchivoDatos::EscribirEncriptado(carpeta / ArchivoDatos::NombreArchivo, datos.ToJson())) {
             engine::Log::error("no se pudo escribir datos.json; los archivos antiguos se conservan");
+            convertidos.clear();
             return false;
         }
-        for (const fs::path& ruta : convertidos)
-            engine::files::remove(ruta);
         return true;
     });
+    // The old files go only once the marker that says they are converted is on disk: a run cut
+    // short before then converts them all again, and one cut short after never reads them again.
+    if (!hecho) return;
+    for (const fs::path& ruta : convertidos)
+        engine::files::remove(ruta);
 }
 
 void MigradorDeDatos::MigrarJsonPlanoAEncriptado() {

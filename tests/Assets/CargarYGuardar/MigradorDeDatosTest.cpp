@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <csignal>
+#include <dlfcn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "CargarYGuardar/CargarYGuardar.h"
@@ -12,6 +16,32 @@
 #include "GameManager.h"
 #include "tests/Assets/GameCoreFixture.h"
 #include "tests/Engine/Serialization/NrbfWriter.h"
+
+// A kill at a chosen file operation: the test program's own remove and rename stand in front of
+// the C library's (the file helpers and std::filesystem go through them), count the calls once
+// armed, and kill the process at call number `killAtCall`.
+namespace {
+int killAtCall = 0;
+int callsSoFar = 0;
+void killHereIfChosen() {
+    if (killAtCall > 0 && ++callsSoFar == killAtCall) std::raise(SIGKILL);
+}
+template <class F>
+F real(const char* name) {
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+} // namespace
+
+extern "C" int remove(const char* path) noexcept {
+    killHereIfChosen();
+    static const auto next = real<int (*)(const char*)>("remove");
+    return next(path);
+}
+extern "C" int rename(const char* from, const char* to) noexcept {
+    killHereIfChosen();
+    static const auto next = real<int (*)(const char*, const char*)>("rename");
+    return next(from, to);
+}
 
 namespace {
 
@@ -232,6 +262,37 @@ TEST_F(MigradorTest, UnconvertibleFilesAreSetAsideAndTheOthersStillConvert) {
         EXPECT_EQ(fromFile(), expected);
         world().settings().setInt(MigradorDeDatos::MarcaDatosMigrados, 0);
         world().settings().save();
+    }
+}
+
+// Killed at each file operation of the conversion in turn (the writes of the new file and of the
+// marker, each deletion), the next run still ends with every converted value.
+TEST_F(MigradorTest, AKillAtAnyStepOfTheConversionLosesNoValue) {
+    const std::filesystem::path base = dataDir;
+    for (int call = 1;; ++call) {
+        SCOPED_TRACE("killed at file operation " + std::to_string(call));
+        endRun();
+        dataDir = base / std::to_string(call);
+        std::filesystem::create_directories(dataDir);
+        for (const LegacyFile& f : allSix())
+            place(f);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            killAtCall = call;
+            createSaveComponent();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+
+        createSaveComponent();
+        EXPECT_EQ(current(), convertedSix());
+        EXPECT_EQ(fromFile(), convertedSix());
+        EXPECT_EQ(marker(MigradorDeDatos::MarcaDatosMigrados), 1);
+        if (!killed) break; // the conversion ran to its end without reaching this call
     }
 }
 
