@@ -122,7 +122,6 @@ private:
     int findState(const Layer& l, std::string_view name) const;
     int resolveLayer(std::string_view state, int layer, const char* what) const;
     bool validLayer(int layer, const char* what) const;
-    void warnMissing(std::string_view name) const;
     std::string describeSelf() const;
 
     std::shared_ptr<const AnimatorController> controller_;

@@ -38,8 +38,6 @@ public:
     void beforeUpdate(float dt) override;
 
     const NavMeshBuildSettings& settings() const { return settings_; }
-    // Takes effect at the next build.
-    void setSettings(const NavMeshBuildSettings& s) { settings_ = s; }
     // Builds now from the colliders in the scene; agents in the crowd are placed again.
     bool build();
     bool isBuilt() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
@@ -65,41 +66,112 @@ struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
     }
 };
 
-} // namespace
+// One move of a character's capsule, in the steps the header names. `pos` is the capsule's
+// centre as it goes; the Bullet object is placed there whenever a step needs the world to see it.
+class CharacterMove {
+public:
+    CharacterMove(PhysicsWorld::Impl& world, btCollisionObject& obj, btConvexShape& shape,
+                  const CharacterController& cc)
+        : world_(world), obj_(obj), shape_(shape), skin_(cc.skinWidth()),
+          cosSlope_(std::cos(cc.slopeLimit() * kDeg2Rad)) {
+        pos = cc.transform().position() + cc.center();
+        place();
+    }
 
-int PhysicsWorld::Impl::moveCharacter(CharacterController& cc, Vec3 d) {
-    flush();
-    ColliderSlot& s = *cc.slot_;
-    if (!s.object || !s.objectInWorld) return CollidedNone;
-    btCollisionObject& obj = *s.object;
-    auto* shape = static_cast<btConvexShape*>(s.shape.get());
-    const float skin = cc.skinWidth();
-    const float cosSlope = std::cos(cc.slopeLimit() * kDeg2Rad);
-    const bool wasGrounded = cc.isGrounded();
+    Vec3 pos{};
+    int flags = CollidedNone;
 
-    Vec3 pos = cc.transform().position() + cc.center();
-    auto place = [&](Vec3 p) { obj.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(p))); };
-    place(pos);
+    void place() { obj_.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(pos))); }
 
-    // Out of anything we start inside (a body that moved into us, a teleport into a wall): push
-    // out along the deepest penetration, a few times over.
-    std::vector<const btCollisionObject*> cands;
-    for (int i = 0; i < 4; ++i) {
-        const btTransform& T = obj.getWorldTransform();
+    // Out of anything the capsule starts inside (a body that moved into it, a teleport into a
+    // wall): pushed out along the deepest penetration, a few times over.
+    void depenetrate() {
+        std::vector<const btCollisionObject*> cands;
+        for (int i = 0; i < 4; ++i) {
+            btVector3 push;
+            const float deepest = deepestPenetration(cands, push);
+            if (deepest <= 1e-4f) break;
+            pos += toVec(push) * (deepest + 1e-3f);
+            place();
+        }
+    }
+
+    // Up by `amount`, stopping short of a ceiling; returns how far it got. A jump that is stopped
+    // counts as touching above.
+    float rise(float amount, bool jumping) {
+        float dist;
+        Vec3 n;
+        float moved = amount;
+        if (sweep(Vec3{0, amount, 0}, dist, n)) {
+            moved = std::max(dist - skin_, 0.f);
+            if (jumping && moved < amount) flags |= CollidedAbove;
+        }
+        pos.y += moved;
+        return moved;
+    }
+
+    // Collide and slide along what is hit, a few times over: along walkable ground, or sideways
+    // only along a surface too steep to walk (never up it).
+    void slide(Vec3 rest) {
+        for (int i = 0; i < 4 && rest.sqrLength() > 1e-12f; ++i) {
+            float dist;
+            Vec3 n;
+            if (!sweep(rest, dist, n)) {
+                pos += rest;
+                break;
+            }
+            float len = rest.length();
+            Vec3 dir = rest / len;
+            float moved = std::max(dist - skin_, 0.f);
+            pos += dir * moved;
+            rest = dir * (len - moved);
+            if (n.y > cosSlope_) {
+                flags |= CollidedBelow;
+                rest -= n * Vec3::dot(rest, n);
+            } else {
+                flags |= n.y < -0.05f ? CollidedAbove : CollidedSides;
+                Vec3 nh{n.x, 0, n.z};
+                if (nh.sqrLength() < 1e-8f) break;
+                nh = nh.normalized();
+                rest -= nh * Vec3::dot(rest, nh);
+                rest.y = 0;
+            }
+        }
+    }
+
+    // Down by `wanted`; a probe a little further finds the ground under the capsule.
+    void settle(float wanted) {
+        const float probe = wanted + 2 * skin_;
+        float dist;
+        Vec3 n;
+        float moved = wanted;
+        if (sweep(Vec3{0, -probe, 0}, dist, n)) {
+            moved = std::min(wanted, std::max(dist - skin_, 0.f));
+            flags |= n.y > 0.05f ? CollidedBelow : CollidedSides;
+        }
+        pos.y -= moved;
+    }
+
+private:
+    // The deepest penetration into any blocking shape at the capsule's place, and the direction
+    // out of it.
+    float deepestPenetration(std::vector<const btCollisionObject*>& cands, btVector3& push) const {
+        const btTransform& T = obj_.getWorldTransform();
         btVector3 mn, mx;
-        shape->getAabb(T, mn, mx);
+        shape_.getAabb(T, mn, mx);
         cands.clear();
         Candidates found(cands);
-        broadphase->aabbTest(mn, mx, found);
+        world_.broadphase->aabbTest(mn, mx, found);
         float deepest = 0;
-        btVector3 push(0, 0, 0);
+        push = btVector3(0, 0, 0);
         for (const btCollisionObject* o : cands) {
-            if (!blocksCharacter(o, &obj, &emptyShape)) continue;
+            if (!blocksCharacter(o, &obj_, &world_.emptyShape)) continue;
             forEachShape(o, [&](const ColliderSlot& other, const btTransform& t) {
-                if (!convexOverlap(shape, T, other.shape.get(), t)) return;
+                if (!convexOverlap(&shape_, T, other.shape.get(), t)) return;
                 btGjkEpaSolver2::sResults r;
                 auto* cs = static_cast<const btConvexShape*>(other.shape.get());
-                if (!btGjkEpaSolver2::Penetration(shape, T, cs, t, t.getOrigin() - T.getOrigin(), r)) return;
+                if (!btGjkEpaSolver2::Penetration(&shape_, T, cs, t, t.getOrigin() - T.getOrigin(), r))
+                    return;
                 btVector3 v = r.witnesses[1] - r.witnesses[0];
                 float depth = v.length();
                 if (depth > deepest) {
@@ -108,104 +180,56 @@ int PhysicsWorld::Impl::moveCharacter(CharacterController& cc, Vec3 d) {
                 }
             });
         }
-        if (deepest <= 1e-4f) break;
-        pos += toVec(push) * (deepest + 1e-3f);
-        place(pos);
+        return deepest;
     }
 
-    // Distance to the first blocking surface along `delta` (with its normal), or false.
-    auto sweep = [&](Vec3 from, Vec3 delta, float& dist, Vec3& normal) {
+    // Distance to the first blocking surface along `delta` from `pos` (with its normal), or false.
+    bool sweep(Vec3 delta, float& dist, Vec3& normal) const {
         float len = delta.length();
         if (len < 1e-7f) return false;
-        btTransform a(btQuaternion::getIdentity(), bt(from)),
-            b(btQuaternion::getIdentity(), bt(from + delta));
-        Sweep cb(a.getOrigin(), b.getOrigin(), &obj, &emptyShape);
-        dynamics->convexSweepTest(shape, a, b, cb);
+        btTransform a(btQuaternion::getIdentity(), bt(pos)), b(btQuaternion::getIdentity(), bt(pos + delta));
+        Sweep cb(a.getOrigin(), b.getOrigin(), &obj_, &world_.emptyShape);
+        world_.dynamics->convexSweepTest(&shape_, a, b, cb);
         if (!cb.hasHit()) return false;
         dist = cb.m_closestHitFraction * len;
         normal = toVec(cb.m_hitNormalWorld).normalized();
         return true;
-    };
-
-    int flags = CollidedNone;
-    Vec3 horizontal{d.x, 0, d.z};
-    float up = std::max(d.y, 0.f), down = std::max(-d.y, 0.f);
-
-    // Up by `amount`; returns how far it got.
-    auto rise = [&](float amount, bool jumping) {
-        float dist;
-        Vec3 n;
-        float moved = amount;
-        if (sweep(pos, Vec3{0, amount, 0}, dist, n)) {
-            moved = std::max(dist - skin, 0.f);
-            if (jumping && moved < amount) flags |= CollidedAbove;
-        }
-        pos.y += moved;
-        return moved;
-    };
-    // Collide and slide.
-    auto across = [&](Vec3 rest, int& acrossFlags) {
-        for (int i = 0; i < 4 && rest.sqrLength() > 1e-12f; ++i) {
-            float dist;
-            Vec3 n;
-            if (!sweep(pos, rest, dist, n)) {
-                pos += rest;
-                break;
-            }
-            float len = rest.length();
-            Vec3 dir = rest / len;
-            float moved = std::max(dist - skin, 0.f);
-            pos += dir * moved;
-            rest = dir * (len - moved);
-            if (n.y > cosSlope) {
-                acrossFlags |= CollidedBelow;
-                rest -= n * Vec3::dot(rest, n);
-            } else {
-                acrossFlags |= n.y < -0.05f ? CollidedAbove : CollidedSides;
-                // Too steep to walk: slide sideways only, never up it.
-                Vec3 nh{n.x, 0, n.z};
-                if (nh.sqrLength() < 1e-8f) break;
-                nh = nh.normalized();
-                rest -= nh * Vec3::dot(rest, nh);
-                rest.y = 0;
-            }
-        }
-    };
-
-    // 1. Up: the rising part of the displacement, then the climb of a step when walking on ground
-    //    (what is not needed comes off again on the way down).
-    float step = wasGrounded && horizontal.sqrLength() > 1e-12f ? cc.stepOffset() : 0.f;
-    float climbed = 0;
-    if (up + step > 0) climbed = std::max(rise(up + step, up > 0) - up, 0.f);
-
-    // 2. Across.
-    int acrossFlags = CollidedNone;
-    across(horizontal, acrossFlags);
-    flags |= acrossFlags;
-
-    // 3. Down: back down by the climb plus the falling part; a probe a little further finds the ground.
-    float wanted = climbed + down;
-    float probe = wanted + 2 * skin;
-    {
-        float dist;
-        Vec3 n;
-        float moved = wanted;
-        if (sweep(pos, Vec3{0, -probe, 0}, dist, n)) {
-            moved = std::min(wanted, std::max(dist - skin, 0.f));
-            if (n.y > 0.05f)
-                flags |= CollidedBelow;
-            else
-                flags |= CollidedSides;
-        }
-        pos.y -= moved;
     }
 
-    place(pos);
+    PhysicsWorld::Impl& world_;
+    btCollisionObject& obj_;
+    btConvexShape& shape_;
+    const float skin_;
+    const float cosSlope_;
+};
+
+} // namespace
+
+int PhysicsWorld::Impl::moveCharacter(CharacterController& cc, Vec3 d) {
+    flush();
+    ColliderSlot& s = *cc.slot_;
+    if (!s.object || !s.objectInWorld) return CollidedNone;
+    btCollisionObject& obj = *s.object;
+    const bool wasGrounded = cc.isGrounded();
+    CharacterMove move(*this, obj, *static_cast<btConvexShape*>(s.shape.get()), cc);
+    move.depenetrate();
+
+    const Vec3 horizontal{d.x, 0, d.z};
+    const float up = std::max(d.y, 0.f), down = std::max(-d.y, 0.f);
+    // Up: the rising part of the displacement, then the climb of a step when walking on ground
+    // (what is not needed comes off again on the way down).
+    const float step = wasGrounded && horizontal.sqrLength() > 1e-12f ? cc.stepOffset() : 0.f;
+    float climbed = 0;
+    if (up + step > 0) climbed = std::max(move.rise(up + step, up > 0) - up, 0.f);
+    move.slide(horizontal);
+    move.settle(climbed + down);
+
+    move.place();
     dynamics->updateSingleAabb(&obj);
-    cc.transform().setPosition(pos - cc.center());
+    cc.transform().setPosition(move.pos - cc.center());
     s.position = cc.transform().position() + cc.center();
     s.rotation = Quat::identity();
-    return flags;
+    return move.flags;
 }
 
 } // namespace engine

@@ -20,13 +20,10 @@ public:
     float height() const { return height_; }
     void setHeight(float h);
     float stepOffset() const { return stepOffset_; }
-    void setStepOffset(float s) { stepOffset_ = s < 0 ? 0 : s; }
     // Surfaces steeper than this (degrees) count as walls, not ground.
     float slopeLimit() const { return slopeLimit_; }
-    void setSlopeLimit(float deg) { slopeLimit_ = deg; }
     // The gap kept between the capsule and what it touches.
     float skinWidth() const { return skinWidth_; }
-    void setSkinWidth(float s) { skinWidth_ = s < 0.001f ? 0.001f : s; }
 
     // Moves by `displacement` (world units, usually velocity × frame time); returns CollisionFlags.
     int move(Vec3 displacement);

@@ -74,6 +74,19 @@ struct Pair {
     bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
 };
 
+inline bool isTriggerSlot(const ColliderSlot& s) {
+    return s.collider->isTrigger() && !s.isCharacter;
+}
+
+// A standalone object that is neither a trigger, nor a character, nor riding on a body: scenery.
+inline bool isStaticSolid(const ColliderSlot& s) {
+    return !isTriggerSlot(s) && !s.isCharacter && !s.follows && !s.body;
+}
+
+inline bool layerIn(const Collider& c, int mask) {
+    return (mask & (1 << c.layer())) != 0;
+}
+
 // Do two convex shapes overlap? GJK on their cores, then their margins (a sphere is a point with a
 // margin of its radius): no contact points, no penetration depth, so no EPA.
 inline bool convexOverlap(const btCollisionShape* a, const btTransform& ta, const btCollisionShape* b,
