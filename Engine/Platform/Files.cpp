@@ -1,11 +1,13 @@
 #include "Engine/Platform/Files.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <signal.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -37,12 +39,32 @@ bool writeText(const fs::path& path, std::string_view content) {
     return true;
 }
 
+namespace {
+// Temporary files are named FILE.tmp.PID.N: the pid tells whose they are, N keeps one run's apart.
+std::string temporaryPrefix(const fs::path& path) {
+    return path.filename().string() + ".tmp.";
+}
+
+// A new temporary file beside `path`, created exclusively and never through a link; -1 on failure.
+int createTemporary(const fs::path& path, fs::path& tmp) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        tmp = path;
+        tmp.replace_filename(temporaryPrefix(path) + std::to_string(::getpid()) + "." +
+                             std::to_string(counter++));
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+} // namespace
+
 bool replaceAtomically(const fs::path& path, std::string_view content) {
-    fs::path tmp = path;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    fs::path tmp;
+    int fd = createTemporary(path, tmp);
     if (fd < 0) {
-        Log::error("could not write " + tmp.string() + ": " + std::strerror(errno));
+        Log::error("could not write beside " + path.string() + ": " + std::strerror(errno));
         return false;
     }
     const char* p = content.data();
@@ -73,6 +95,28 @@ bool replaceAtomically(const fs::path& path, std::string_view content) {
         ::close(dfd);
     }
     return true;
+}
+
+void removeStaleTemporaries(const fs::path& path) {
+    const std::string prefix = temporaryPrefix(path);
+    const fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // The fixed name that earlier versions wrote through, or one of a run that has ended.
+        bool stale = name == path.filename().string() + ".tmp";
+        if (name.starts_with(prefix)) {
+            const std::string_view rest = std::string_view(name).substr(prefix.size());
+            long pid = 0;
+            auto [end2, err] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+            stale = err == std::errc{} && end2 != rest.data() + rest.size() && *end2 == '.' && pid > 0 &&
+                    pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+        }
+        if (!stale) continue;
+        std::error_code removeError;
+        fs::remove(it->path(), removeError);
+        if (removeError) Log::error("could not delete " + it->path().string() + ": " + removeError.message());
+    }
 }
 
 bool exists(const fs::path& path) {

@@ -11,8 +11,12 @@ namespace engine::files {
 std::optional<std::string> readText(const std::filesystem::path& path);
 bool writeText(const std::filesystem::path& path, std::string_view content);
 // Writes beside the file, flushes it to the disk and renames it over the old one, so a crash or
-// a power cut leaves either the old content or the new, never a torn file.
+// a power cut leaves either the old content or the new, never a torn file. Each write goes
+// through a temporary file of its own, created new (never through a link), so two runs on one
+// folder never share one.
 bool replaceAtomically(const std::filesystem::path& path, std::string_view content);
+// Deletes the temporary files that runs which have ended left beside `path` when cut short.
+void removeStaleTemporaries(const std::filesystem::path& path);
 bool exists(const std::filesystem::path& path);
 bool remove(const std::filesystem::path& path);
 // Moves `path` to a new name beside it that no file has yet (NAME.damaged-1, -2, ...);

@@ -1,7 +1,9 @@
 #include "Engine/Platform/Settings.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -19,18 +21,46 @@ nlohmann::json writeFloat(float f) {
     if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
     return f;
 }
-float readFloat(const nlohmann::json& v) {
+// A value that its kind cannot hold gives nullopt: the number of an int entry must be whole and
+// within the int range, that of a float entry within the float range.
+std::optional<float> readFloat(const nlohmann::json& v) {
     if (v.is_string()) {
         const auto& s = v.get_ref<const std::string&>();
         if (s == "nan") return std::numeric_limits<float>::quiet_NaN();
         if (s == "inf") return std::numeric_limits<float>::infinity();
         if (s == "-inf") return -std::numeric_limits<float>::infinity();
     }
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (!(std::abs(d) <= std::numeric_limits<float>::max())) return std::nullopt;
+        return static_cast<float>(d);
+    }
     return v.get<float>();
+}
+std::optional<int> readInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(u);
+    }
+    if (v.is_number_integer()) {
+        const auto i = v.get<std::int64_t>();
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(i);
+    }
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) ||
+            d != std::trunc(d))
+            return std::nullopt;
+        return static_cast<int>(d);
+    }
+    return v.get<int>();
 }
 } // namespace
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
+    files::removeStaleTemporaries(file_);
     load();
 }
 
@@ -48,14 +78,24 @@ void Settings::load() {
         std::map<std::string, Value, std::less<>> loaded;
         for (auto& [key, v] : j.items()) {
             if (!v.is_object() || v.size() != 1) throw std::runtime_error("bad entry " + key);
-            if (v.contains("int"))
-                loaded[key] = v["int"].get<int>();
-            else if (v.contains("float"))
-                loaded[key] = readFloat(v["float"]);
-            else if (v.contains("string"))
+            if (v.contains("string")) {
                 loaded[key] = v["string"].get<std::string>();
-            else
+                continue;
+            }
+            std::optional<Value> value;
+            if (v.contains("int")) {
+                if (auto i = readInt(v["int"])) value = *i;
+            } else if (v.contains("float")) {
+                if (auto f = readFloat(v["float"])) value = *f;
+            } else {
                 throw std::runtime_error("bad entry " + key);
+            }
+            // One value out of range costs that key only, as if it had never been set.
+            if (value)
+                loaded[key] = std::move(*value);
+            else
+                Log::error("settings file " + file_.string() + ": the value of " + key +
+                           " is out of the range of its kind; the key is left out");
         }
         values_ = std::move(loaded);
     } catch (const std::exception& e) {

@@ -11,6 +11,8 @@ namespace engine::json {
 std::string formatFloat(float value) {
     if (std::isnan(value)) return "0";
     if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
+    // "-0" would read back as the integer 0, losing the sign.
+    if (value == 0 && std::signbit(value)) return "-0.0";
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
     if (ec != std::errc{}) return "0";

@@ -10,7 +10,8 @@
 
 namespace engine::json {
 
-// The shortest JSON number that reads back to exactly `value` (0.7f is "0.7", 4.0f is "4").
+// The shortest JSON number that reads back to exactly `value` (0.7f is "0.7", 4.0f is "4",
+// -0.0f is "-0.0").
 // JSON has no infinities or NaN: those are written as the nearest finite value (0 for NaN).
 std::string formatFloat(float value);
 

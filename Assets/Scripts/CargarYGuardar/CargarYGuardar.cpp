@@ -196,6 +196,7 @@ void CargarYGuardar::awake() {
     // A world without a data folder keeps nothing on disk.
     const auto& carpeta = gameObject().world().dataDir();
     rutaArchivoJson = carpeta.empty() ? std::filesystem::path() : carpeta / ArchivoDatos::NombreArchivo;
+    if (primeraVez && !rutaArchivoJson.empty()) engine::files::removeStaleTemporaries(rutaArchivoJson);
     if (MigradorDeDatos* m = migrador.get())
         m->MigrarDatos();
     else

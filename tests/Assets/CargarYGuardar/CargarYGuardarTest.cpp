@@ -98,6 +98,15 @@ TEST_F(CargarYGuardarTest, ReaderTakesMembersInAnyOrderIgnoresUnknownOnesAndZero
     }
 }
 
+// Temporary files that ended runs left beside the save go at the first load of a run.
+TEST_F(CargarYGuardarTest, StaleTemporaryFilesGoAtTheFirstLoad) {
+    writeRaw(dataDir / "datos.json.tmp", "x");
+    writeRaw(dataDir / "datos.json.tmp.999999999.0", "x");
+    loadMenu();
+    EXPECT_FALSE(engine::files::exists(dataDir / "datos.json.tmp"));
+    EXPECT_FALSE(engine::files::exists(dataDir / "datos.json.tmp.999999999.0"));
+}
+
 TEST_F(CargarYGuardarTest, TwoSavesWithoutAChangeWriteTheSameBytes) {
     loadMenu();
     distinctValues().CopiarAValoresActuales();

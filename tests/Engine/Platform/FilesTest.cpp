@@ -61,8 +61,67 @@ TEST_F(FilesTest, AtomicReplaceLeavesNothingBeside) {
     fs::create_directories(dir / "folder" / "inside");
     EXPECT_FALSE(files::replaceAtomically(dir / "folder", "content"));
     EXPECT_TRUE(fs::is_directory(dir / "folder" / "inside"));
-    EXPECT_FALSE(files::exists(dir / "folder.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 2);
     EXPECT_EQ(errors().size(), 1u);
+}
+
+// A link planted where the temporary file used to be is never written through.
+TEST_F(FilesTest, AtomicReplaceWritesThroughNoLink) {
+    fs::path save = dir / "save.dat", outside = dir / "outside.txt";
+    ASSERT_TRUE(files::writeText(outside, "not yours"));
+    fs::create_symlink(outside, dir / "save.dat.tmp");
+    EXPECT_TRUE(files::replaceAtomically(save, "saved"));
+    EXPECT_EQ(files::readText(save), "saved");
+    EXPECT_EQ(files::readText(outside), "not yours");
+    EXPECT_TRUE(fs::is_symlink(dir / "save.dat.tmp"));
+}
+
+// Two runs saving to one folder at once: every save of both succeeds, and the file is always
+// one whole save.
+TEST_F(FilesTest, TwoProcessesReplacingOneFileNeverFail) {
+    fs::path save = dir / "save.dat";
+    const std::string mine(4096, 'p'), theirs(4096, 'c');
+    auto failures = [&](const std::string& content) {
+        int failed = 0;
+        for (int i = 0; i < 150; ++i)
+            if (!files::replaceAtomically(save, content)) ++failed;
+        return failed;
+    };
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(failures(theirs) == 0 ? 0 : 1);
+    EXPECT_EQ(failures(mine), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    auto content = files::readText(save);
+    EXPECT_TRUE(content == mine || content == theirs);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+}
+
+TEST_F(FilesTest, StaleTemporariesOfEndedRunsAreRemoved) {
+    fs::path save = dir / "save.dat";
+    const std::string own = "save.dat.tmp." + std::to_string(::getpid()) + ".3";
+    struct Case {
+        std::string name;
+        bool stays;
+    } cases[] = {
+        {"save.dat.tmp", false},             // the fixed name of earlier versions
+        {"save.dat.tmp.999999999.0", false}, // a run that has ended (no pid goes that high)
+        {own, true},                         // this run's own
+        {"save.dat.tmp.1.0", true},          // a run still going
+        {"save.dat.tmp.x.0", true},          // not a temporary name of ours
+        {"other.dat.tmp.999999999.0", true}, // another file's
+        {"save.dat", true},
+    };
+    for (const Case& c : cases)
+        ASSERT_TRUE(files::writeText(dir / c.name, "x"));
+    fs::create_symlink(dir / "nowhere", dir / "save.dat.tmp.999999998.1");
+    files::removeStaleTemporaries(save);
+    for (const Case& c : cases)
+        EXPECT_EQ(files::exists(dir / c.name), c.stays) << c.name;
+    EXPECT_FALSE(fs::is_symlink(dir / "save.dat.tmp.999999998.1"));
+    EXPECT_EQ(errors(), std::vector<std::string>{});
 }
 
 // A writer killed at any moment leaves the whole old content or the whole new one.

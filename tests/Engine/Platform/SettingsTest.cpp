@@ -121,6 +121,51 @@ TEST_F(SettingsTest, WorldLoadsTheStoreOfItsDataFolderAtStart) {
     EXPECT_EQ(Settings(file).getInt("Calidad"), 4);
 }
 
+// A number its kind cannot hold costs its own key only: one error line naming it, the rest kept.
+TEST_F(SettingsTest, AValueOutOfRangeIsLeftOutAndTheRestKept) {
+    const char* entries[] = {
+        R"({"int": 4294967386})",           // would wrap to 90
+        R"({"int": 2147483648})",           // one past the top
+        R"({"int": -2147483649})",          // one past the bottom
+        R"({"int": 18446744073709551615})", // beyond every signed integer
+        R"({"int": 1e10})",
+        R"({"int": 1.5})",
+        R"({"float": 1e300})",
+        R"({"float": -3.5e38})",
+    };
+    for (const char* entry : entries) {
+        SCOPED_TRACE(entry);
+        log.clear();
+        const std::string content = std::string(R"({"Clave": )") + entry + R"(, "Otro": {"int": 7}})";
+        ASSERT_TRUE(files::writeText(file, content));
+        Settings s(file);
+        EXPECT_FALSE(s.hasKey("Clave"));
+        EXPECT_EQ(s.getInt("Clave", -5), -5);
+        EXPECT_EQ(s.getInt("Otro"), 7);
+        EXPECT_EQ(files::readText(file), content); // not set aside
+        ASSERT_EQ(errors().size(), 1u);
+        EXPECT_NE(errors()[0].find("Clave"), std::string::npos) << errors()[0];
+    }
+    // The edges themselves are values.
+    ASSERT_TRUE(files::writeText(
+        file,
+        R"({"a": {"int": 2147483647}, "b": {"int": -2147483648}, "c": {"int": 3.0}, "d": {"float": 3.4e38}})"));
+    Settings s(file);
+    EXPECT_EQ(s.getInt("a"), 2147483647);
+    EXPECT_EQ(s.getInt("b"), -2147483647 - 1);
+    EXPECT_EQ(s.getInt("c"), 3);
+    EXPECT_EQ(s.getFloat("d"), 3.4e38f);
+}
+
+// Temporary files that ended runs left beside the store go when it is loaded.
+TEST_F(SettingsTest, StaleTemporaryFilesGoAtLoad) {
+    ASSERT_TRUE(files::writeText(dir / "settings.json.tmp", "{}"));
+    ASSERT_TRUE(files::writeText(dir / "settings.json.tmp.999999999.2", "{}"));
+    Settings s(file);
+    EXPECT_FALSE(files::exists(dir / "settings.json.tmp"));
+    EXPECT_FALSE(files::exists(dir / "settings.json.tmp.999999999.2"));
+}
+
 TEST_F(SettingsTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     const char* damaged[] = {
         "{\"Monedas\": {\"int\": 5}",         // cut short

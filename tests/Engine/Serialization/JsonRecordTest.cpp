@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
+#include <vector>
 
 namespace engine::json {
 namespace {
@@ -17,17 +19,31 @@ TEST(JsonRecordTest, FloatsAreWrittenShortAndReadBackToTheSameBits) {
     EXPECT_EQ(formatFloat(-1.25f), "-1.25");
     EXPECT_EQ(formatFloat(1.5000001f), "1.5000001");
 
+    // Each through the whole path: written into an object, parsed, read as a float.
+    auto roundTrip = [](float v) -> std::optional<float> {
+        const auto m = readObjectMembers("{\"v\":" + formatFloat(v) + "}");
+        if (!m || !m.find("v")) return std::nullopt;
+        return toFloat(*m.find("v"));
+    };
+    std::vector<float> values = {0.f,
+                                 -0.f,
+                                 1.f,
+                                 -1.f,
+                                 16777216.f,
+                                 1e20f,
+                                 -1e-45f,
+                                 std::numeric_limits<float>::denorm_min(),
+                                 std::numeric_limits<float>::max(),
+                                 std::numeric_limits<float>::lowest()};
     std::mt19937 rng(5);
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 100000; ++i) {
         const float v = std::bit_cast<float>(static_cast<std::uint32_t>(rng()));
-        if (!std::isfinite(v)) continue;
-        const std::string text = formatFloat(v);
-        Scalar s;
-        s.kind = Scalar::Kind::Number;
-        s.text = text;
-        const auto back = toFloat(s);
-        ASSERT_TRUE(back) << text;
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(*back), std::bit_cast<std::uint32_t>(v)) << text;
+        if (std::isfinite(v)) values.push_back(v);
+    }
+    for (float v : values) {
+        const auto back = roundTrip(v);
+        ASSERT_TRUE(back) << formatFloat(v);
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(*back), std::bit_cast<std::uint32_t>(v)) << formatFloat(v);
     }
 }
 
