@@ -5,6 +5,7 @@
 #include "Enemy/EnemySpawner.h"
 #include "Engine/Core/World.h"
 #include "GameManager.h"
+#include "Scenes/Overlays.h"
 #include "Sounds/SoundManager.h"
 #include "Templates/Sounds.h"
 
@@ -17,4 +18,5 @@ void createCoreObjects(engine::World& world) {
 
     templates::setSoundTemplates(world.createObject("SoundManager").addComponent<SoundManager>());
     world.createObject("EnemySpawner").addComponent<EnemySpawner>();
+    overlays::addFadeOverlay(world);
 }

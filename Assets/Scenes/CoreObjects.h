@@ -5,5 +5,6 @@ class World;
 
 // The objects every scene holds, whichever one a run starts in: the game manager, the save
 // component with its conversion component, the sound service with its sound objects, and the
-// wave spawner. Created in this order, so the save file is read before any start.
+// wave spawner, then the fade overlay. Created in this order, so the save file is read before
+// any start.
 void createCoreObjects(engine::World& world);

@@ -9,6 +9,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Scenes/CoreObjects.h"
+#include "Scenes/Overlays.h"
 #include "Scenes/SceneUi.h"
 #include "Tienda/TiendaScript.h"
 
@@ -36,6 +37,7 @@ void buildMenuScene(engine::World& world) {
     camera.addComponent<engine::AudioListener>();
 
     createCoreObjects(world);
+    overlays::addIntro(world);
     world.createObject("TiendaScript").addComponent<TiendaScript>();
 
     CanvasScript& canvas = sceneui::canvas(world, true);

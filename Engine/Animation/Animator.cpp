@@ -7,6 +7,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
+#include "Engine/UI/Graphic.h"
 
 namespace engine {
 
@@ -373,7 +374,19 @@ bool Animator::advanceLayer(int layer, float dt) {
     l.fresh = false;
     l.time += dt;
     if (l.weight <= 0) return true;
+    applyAlpha(l);
     return fireEvents(layer, from, l.time, inclusive);
+}
+
+void Animator::applyAlpha(const Layer& l) {
+    const AnimatorState& s = l.data->states[static_cast<std::size_t>(l.state)];
+    if (!s.fadesAlpha) return;
+    Graphic* g = gameObject().getComponent<Graphic>();
+    if (!g) return;
+    const float t = s.length > 0 ? static_cast<float>(l.time) / s.length : 1.f;
+    Color c = g->color();
+    c.a = s.alphaFrom + (s.alphaTo - s.alphaFrom) * std::clamp(t, 0.f, 1.f);
+    g->setColor(c);
 }
 
 bool Animator::fireEvents(int layer, double from, double to, bool inclusive) {

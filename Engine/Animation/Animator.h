@@ -116,6 +116,7 @@ private:
     bool conditionsHold(const Transition& t, const Layer& l) const;
     void enterState(int layer, int state, float fade);
     bool fireEvents(int layer, double from, double to, bool inclusive);
+    void applyAlpha(const Layer& l);
     void restart();
     void compile();
     int findParameter(std::string_view name, AnimatorParameterType type) const;

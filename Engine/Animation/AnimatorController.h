@@ -34,6 +34,11 @@ struct AnimatorState {
     float length = 1;
     bool loop = false;
     std::vector<AnimationEvent> events{};
+    // A clip that fades the colour of the object's image or label: its alpha goes from alphaFrom
+    // to alphaTo over the state's length, then holds (the fade overlays of the scenes).
+    bool fadesAlpha = false;
+    float alphaFrom = 1;
+    float alphaTo = 1;
 };
 
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };

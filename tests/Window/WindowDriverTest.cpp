@@ -49,7 +49,7 @@ TEST(WindowDriver, DrawsALevelThroughItsCameras) {
     o.screenHeight = 200;
     unsigned char sky[4] = {0, 0, 0, 0}, ground[4] = {0, 0, 0, 0};
     app::WindowRunLimits limits;
-    limits.maxFrames = 3;
+    limits.maxFrames = 45; // past the scene's opening fade from black
     limits.afterFrame = [&](int, int w, int h) {
         glReadPixels(w / 2, h - 3, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, sky);
         glReadPixels(w / 2, h / 4, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, ground);

@@ -17,6 +17,8 @@ void CanvasScript::registerOperations(engine::Operations<CanvasScript>& ops) {
 
 void CanvasScript::awake() {
     canvasScript = this;
+    ApplySafeAreaToPanels();
+    startRoutine(CheckSafeAreaRoutine());
 }
 
 // ---- forwarding to the game manager: one call each, nothing else

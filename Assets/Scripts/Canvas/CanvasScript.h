@@ -94,6 +94,9 @@ public:
     static void registerOperations(engine::Operations<CanvasScript>& ops);
 
 private:
+    // ---- safe-area fitting (CanvasScriptSafeArea.cpp)
+    void ApplySafeAreaToPanels();
+    engine::Routine CheckSafeAreaRoutine();
     engine::Rect lastSafeArea;
     int Cont = 0;
 };

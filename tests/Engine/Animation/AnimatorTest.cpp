@@ -8,6 +8,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
+#include "Engine/UI/Image.h"
 
 using namespace engine;
 
@@ -417,3 +418,29 @@ TEST_F(AnimatorTest, SharedControllerKeepsEachMachineApart) {
 }
 
 } // namespace
+
+TEST(AnimatorAlphaTest, AFadingStateMovesTheImagesAlphaOverItsLengthAndKeepsItsColour) {
+    World world;
+    GameObject& o = world.createObject("Fundido");
+    auto& image = o.addComponent<Image>();
+    image.setColor({0.2f, 0.4f, 0.6f, 1.f});
+    auto& anim = o.addComponent<Animator>();
+    AnimatorController c;
+    c.parameters = {{"Sale", AnimatorParameterType::Trigger}};
+    AnimatorLayer base;
+    base.states = {{"Opaco", 1.f, true}, {"Saliendo", 0.5f, false, {}, true, 1.f, 0.f}};
+    base.transitions = {{"Opaco", "Saliendo", {AnimatorCondition::trigger("Sale")}}};
+    c.layers = {base};
+    anim.setController(std::make_shared<AnimatorController>(c));
+    world.awakePending();
+    world.stepFrames(3, 0.05f);
+    EXPECT_FLOAT_EQ(image.color().a, 1.f); // a state without a fade leaves the colour alone
+    anim.setTrigger("Sale");
+    world.stepFrames(5, 0.05f); // half of the state's length
+    EXPECT_NEAR(image.color().a, 0.5f, 1e-5f);
+    world.stepFrames(20, 0.05f); // past its end: it holds
+    EXPECT_FLOAT_EQ(image.color().a, 0.f);
+    EXPECT_FLOAT_EQ(image.color().r, 0.2f);
+    EXPECT_FLOAT_EQ(image.color().g, 0.4f);
+    EXPECT_FLOAT_EQ(image.color().b, 0.6f);
+}

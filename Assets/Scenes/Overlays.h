@@ -1,0 +1,29 @@
+#pragma once
+// What a scene lays over its interface: the panels its canvas keeps inside the screen's safe
+// area, the fade overlay every scene opens with, and the intro of the run. The fade and the intro
+// sit on canvases of their own, drawn over the scene's canvas whatever that one holds, and let
+// every touch through to the controls below.
+#include <string>
+
+class CanvasScript;
+class FadeIntroScript;
+class FadeScript;
+
+namespace engine {
+class GameObject;
+class World;
+} // namespace engine
+
+namespace overlays {
+
+// A panel over the whole of `canvas`, listed in its safe-area panels: what is built under it
+// stays clear of notches, rounded corners and system bars.
+engine::GameObject& safeAreaPanel(engine::World& world, CanvasScript& canvas, const std::string& name);
+
+// "Fundido": black, clearing at every scene start ("FadeSale") and closing again on "FadeEntra".
+FadeScript& addFadeOverlay(engine::World& world);
+
+// "Intro": the dark background with the logo "ImagenLogo" and its text "TextoLogo".
+FadeIntroScript& addIntro(engine::World& world);
+
+} // namespace overlays
