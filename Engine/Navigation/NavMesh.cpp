@@ -123,14 +123,10 @@ int NavMesh::polygonCount() const {
     return impl_->polys;
 }
 
-bool NavMesh::build() {
-    Impl& m = *impl_;
-    m.clear();
-    m.attempted = true;
-    const NavMeshBuildSettings& s = settings_;
-    NavGeometry g = gatherGeometry(world(), s.layerMask);
-    if (g.tris.empty()) return false;
+namespace {
 
+// The Recast grid for the scene's geometry: cells from the agent's size, bounds from the geometry.
+rcConfig recastConfig(const NavMeshBuildSettings& s, const NavGeometry& g) {
     const float cs = s.cellSize > 0 ? s.cellSize : std::max(s.agentRadius / 3.f, 0.05f);
     const float ch = s.cellHeight > 0 ? s.cellHeight : cs * 0.5f;
     rcConfig cfg{};
@@ -147,104 +143,115 @@ bool NavMesh::build() {
     cfg.maxVertsPerPoly = 6;
     cfg.detailSampleDist = cs * 6.f;
     cfg.detailSampleMaxError = ch;
-    const int nverts = static_cast<int>(g.verts.size() / 3), ntris = static_cast<int>(g.tris.size() / 3);
-    rcCalcBounds(g.verts.data(), nverts, cfg.bmin, cfg.bmax);
+    rcCalcBounds(g.verts.data(), static_cast<int>(g.verts.size() / 3), cfg.bmin, cfg.bmax);
     cfg.bmax[1] += s.agentHeight; // room above the highest surface
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    return cfg;
+}
 
+// Recast's intermediate results of one build, freed together.
+struct RecastBuild {
     rcHeightfield* hf = rcAllocHeightfield();
     rcCompactHeightfield* chf = rcAllocCompactHeightfield();
     rcContourSet* cset = rcAllocContourSet();
     rcPolyMesh* pmesh = rcAllocPolyMesh();
     rcPolyMeshDetail* dmesh = rcAllocPolyMeshDetail();
+
+    RecastBuild() = default;
+    RecastBuild(const RecastBuild&) = delete;
+    RecastBuild& operator=(const RecastBuild&) = delete;
+    ~RecastBuild() {
+        rcFreeHeightField(hf);
+        rcFreeCompactHeightfield(chf);
+        rcFreeContourSet(cset);
+        rcFreePolyMesh(pmesh);
+        rcFreePolyMeshDetail(dmesh);
+    }
+};
+
+// Rasterises the walkable triangles, filters what an agent cannot stand on or pass under, and
+// builds the polygon mesh with its detail mesh.
+bool buildPolygons(rcContext& ctx, const rcConfig& cfg, const NavGeometry& g, RecastBuild& r) {
+    const int nverts = static_cast<int>(g.verts.size() / 3), ntris = static_cast<int>(g.tris.size() / 3);
     std::vector<unsigned char> areas(static_cast<std::size_t>(ntris), 0);
-    bool ok = rcCreateHeightfield(&m.ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch);
-    if (ok) {
-        rcMarkWalkableTriangles(&m.ctx, cfg.walkableSlopeAngle, g.verts.data(), nverts, g.tris.data(), ntris,
-                                areas.data());
-        ok = rcRasterizeTriangles(&m.ctx, g.verts.data(), nverts, g.tris.data(), areas.data(), ntris, *hf,
-                                  cfg.walkableClimb);
-    }
-    if (ok) {
-        rcFilterLowHangingWalkableObstacles(&m.ctx, cfg.walkableClimb, *hf);
-        rcFilterLedgeSpans(&m.ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
-        rcFilterWalkableLowHeightSpans(&m.ctx, cfg.walkableHeight, *hf);
-        ok = rcBuildCompactHeightfield(&m.ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf) &&
-             rcErodeWalkableArea(&m.ctx, cfg.walkableRadius, *chf) && rcBuildDistanceField(&m.ctx, *chf) &&
-             rcBuildRegions(&m.ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
-             rcBuildContours(&m.ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset) &&
-             rcBuildPolyMesh(&m.ctx, *cset, cfg.maxVertsPerPoly, *pmesh) &&
-             rcBuildPolyMeshDetail(&m.ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                                   *dmesh);
-    }
+    if (!rcCreateHeightfield(&ctx, *r.hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return false;
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, g.verts.data(), nverts, g.tris.data(), ntris,
+                            areas.data());
+    if (!rcRasterizeTriangles(&ctx, g.verts.data(), nverts, g.tris.data(), areas.data(), ntris, *r.hf,
+                              cfg.walkableClimb))
+        return false;
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.hf);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.hf);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *r.hf);
+    return rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.hf, *r.chf) &&
+           rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.chf) && rcBuildDistanceField(&ctx, *r.chf) &&
+           rcBuildRegions(&ctx, *r.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
+           rcBuildContours(&ctx, *r.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.cset) &&
+           rcBuildPolyMesh(&ctx, *r.cset, cfg.maxVertsPerPoly, *r.pmesh) &&
+           rcBuildPolyMeshDetail(&ctx, *r.pmesh, *r.chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                                 *r.dmesh);
+}
+
+// Detour's tile data from the polygon mesh; every walkable polygon is marked walkable.
+bool detourData(const rcConfig& cfg, const NavMeshBuildSettings& s, RecastBuild& r, unsigned char*& navData,
+                int& navDataSize) {
+    rcPolyMesh& pmesh = *r.pmesh;
+    rcPolyMeshDetail& dmesh = *r.dmesh;
+    // Detour finds no polygon whose flags are 0.
+    for (int i = 0; i < pmesh.npolys; ++i)
+        pmesh.flags[i] = pmesh.areas[i] == RC_WALKABLE_AREA ? nav_detail::kWalkFlag : 0;
+    dtNavMeshCreateParams p{};
+    p.verts = pmesh.verts;
+    p.vertCount = pmesh.nverts;
+    p.polys = pmesh.polys;
+    p.polyAreas = pmesh.areas;
+    p.polyFlags = pmesh.flags;
+    p.polyCount = pmesh.npolys;
+    p.nvp = pmesh.nvp;
+    p.detailMeshes = dmesh.meshes;
+    p.detailVerts = dmesh.verts;
+    p.detailVertsCount = dmesh.nverts;
+    p.detailTris = dmesh.tris;
+    p.detailTriCount = dmesh.ntris;
+    p.walkableHeight = s.agentHeight;
+    p.walkableRadius = s.agentRadius;
+    p.walkableClimb = s.agentClimb;
+    rcVcopy(p.bmin, pmesh.bmin);
+    rcVcopy(p.bmax, pmesh.bmax);
+    p.cs = cfg.cs;
+    p.ch = cfg.ch;
+    p.buildBvTree = true;
+    return dtCreateNavMeshData(&p, &navData, &navDataSize);
+}
+
+} // namespace
+
+bool NavMesh::build() {
+    Impl& m = *impl_;
+    m.clear();
+    m.attempted = true;
+    const NavMeshBuildSettings& s = settings_;
+    NavGeometry g = gatherGeometry(world(), s.layerMask);
+    if (g.tris.empty()) return false;
+
+    const rcConfig cfg = recastConfig(s, g);
     unsigned char* navData = nullptr;
     int navDataSize = 0;
-    if (ok && pmesh->npolys > 0) {
-        // Detour finds no polygon whose flags are 0: mark every walkable one.
-        for (int i = 0; i < pmesh->npolys; ++i)
-            pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? nav_detail::kWalkFlag : 0;
-        dtNavMeshCreateParams p{};
-        p.verts = pmesh->verts;
-        p.vertCount = pmesh->nverts;
-        p.polys = pmesh->polys;
-        p.polyAreas = pmesh->areas;
-        p.polyFlags = pmesh->flags;
-        p.polyCount = pmesh->npolys;
-        p.nvp = pmesh->nvp;
-        p.detailMeshes = dmesh->meshes;
-        p.detailVerts = dmesh->verts;
-        p.detailVertsCount = dmesh->nverts;
-        p.detailTris = dmesh->tris;
-        p.detailTriCount = dmesh->ntris;
-        p.walkableHeight = s.agentHeight;
-        p.walkableRadius = s.agentRadius;
-        p.walkableClimb = s.agentClimb;
-        rcVcopy(p.bmin, pmesh->bmin);
-        rcVcopy(p.bmax, pmesh->bmax);
-        p.cs = cfg.cs;
-        p.ch = cfg.ch;
-        p.buildBvTree = true;
-        ok = dtCreateNavMeshData(&p, &navData, &navDataSize);
-        m.polys = pmesh->npolys;
-    } else {
-        ok = false;
+    bool ok = false;
+    {
+        RecastBuild r;
+        if (buildPolygons(m.ctx, cfg, g, r) && r.pmesh->npolys > 0) {
+            ok = detourData(cfg, s, r, navData, navDataSize);
+            m.polys = r.pmesh->npolys;
+        }
     }
-    rcFreeHeightField(hf);
-    rcFreeCompactHeightfield(chf);
-    rcFreeContourSet(cset);
-    rcFreePolyMesh(pmesh);
-    rcFreePolyMeshDetail(dmesh);
     if (!ok) {
         m.polys = 0;
         Log::error("navigation: the mesh could not be built from the scene's colliders");
         return false;
     }
-
-    m.mesh = dtAllocNavMesh();
-    if (dtStatusFailed(m.mesh->init(navData, navDataSize, DT_TILE_FREE_DATA))) {
-        dtFree(navData);
-        m.clear();
-        return false;
-    }
-    m.query = dtAllocNavMeshQuery();
-    m.query->init(m.mesh, 2048);
-    m.crowd = dtAllocCrowd();
-    float maxRadius = s.agentRadius;
-    for (NavMeshAgent* a : m.agents)
-        maxRadius = std::max(maxRadius, a->radius_);
-    m.crowd->init(std::max(s.maxAgents, 1), std::max(maxRadius, 0.1f) * 2.f, m.mesh);
-    // Fewer velocity samples than Detour's defaults: enemies in a level do not need finer.
-    dtObstacleAvoidanceParams oa = *m.crowd->getObstacleAvoidanceParams(0);
-    oa.velBias = 0.5f;
-    oa.adaptiveDivs = 5;
-    oa.adaptiveRings = 2;
-    oa.adaptiveDepth = 1;
-    m.crowd->setObstacleAvoidanceParams(0, &oa);
-    m.crowd->getEditableFilter(0)->setIncludeFlags(nav_detail::kWalkFlag);
-    m.crowd->getEditableFilter(0)->setExcludeFlags(0);
-    for (NavMeshAgent* a : m.agents)
-        m.place(*a);
-    return true;
+    return m.start(navData, navDataSize, s);
 }
 
 bool NavMesh::samplePosition(Vec3 p, Vec3& out, float maxDistance) const {
@@ -292,82 +299,88 @@ void NavMesh::update(float dt) {
     if (m.agents.empty()) return;
     if (!m.mesh && !m.attempted) build();
     if (!m.crowd) return;
-    PhysicsWorld* physics = world().findService<PhysicsWorld>();
-
-    for (NavMeshAgent* a : m.agents) {
-        if (a->index_ >= 0) {
-            // Moved by hand (a spawner, a warp): the agent starts again from there.
-            Vec3 p = a->transform().position();
-            Vec3 d = p - a->written_;
-            if (d.x * d.x + d.z * d.z > 1e-6f || std::fabs(d.y) > 0.5f) m.unplace(*a);
-        }
-        if (a->index_ < 0 && !m.place(*a)) continue;
-        if (a->paramsDirty_) {
-            dtCrowdAgentParams p = m.paramsOf(*a);
-            m.crowd->updateAgentParameters(a->index_, &p);
-            a->paramsDirty_ = false;
-        }
-        m.retarget(*a);
-        const dtCrowdAgent* ag = m.crowd->getAgent(a->index_);
-        if (a->holding() && !a->wasHolding_) a->held_ = {ag->npos[0], ag->npos[1], ag->npos[2]};
-        a->wasHolding_ = a->holding();
-    }
+    for (NavMeshAgent* a : m.agents)
+        m.feedCrowd(*a);
     if (dt <= 0) return;
     m.crowd->update(dt, nullptr);
+    PhysicsWorld* physics = world().findService<PhysicsWorld>();
+    for (NavMeshAgent* a : m.agents)
+        if (a->index_ >= 0) m.followCrowd(*a, physics, settings_.agentClimb, dt);
+}
 
-    for (NavMeshAgent* a : m.agents) {
-        if (a->index_ < 0) continue;
-        dtCrowdAgent* ag = m.crowd->getEditableAgent(a->index_);
-        if ((ag->nneis > 0) != a->avoid_) {
-            a->avoid_ = ag->nneis > 0;
-            a->paramsDirty_ = true;
-        }
-        if (a->holding()) {
-            // Speed 0 holds the agent where it was, whatever its neighbours do.
-            dtVset(ag->npos, a->held_.x, a->held_.y, a->held_.z);
-            dtVset(ag->vel, 0, 0, 0);
-            dtVset(ag->nvel, 0, 0, 0);
-            dtVset(ag->dvel, 0, 0, 0);
-        }
-        Vec3 pos{ag->npos[0], ag->npos[1], ag->npos[2]};
-        // Within the stopping distance the agent stops until the destination moves on.
-        if (a->requested_ && !a->arrived_ && a->stoppingDistance_ > 0 &&
-            a->remainingDistance() <= a->stoppingDistance_) {
-            m.crowd->resetMoveTarget(a->index_);
-            a->arrived_ = true;
-        }
-        // Stand on the floor itself, not on the mesh a little above it. The floor is probed again
-        // once the agent has gone a little way; in between it keeps the offset found there.
-        if (physics && (!a->floorKnown_ || horizontalDistanceSq(pos, a->floorProbe_) > kFloorProbeSpacing2)) {
-            RaycastHit hit;
-            float up = settings_.agentClimb + 0.1f;
-            a->floorKnown_ = true;
-            a->floorProbe_ = pos;
-            a->floorOffset_ = 0;
-            if (physics->raycastStatic(pos + Vec3{0, up, 0}, Vec3::down(), up * 2.f + 0.2f, hit,
-                                       &a->gameObject()))
-                a->floorOffset_ = hit.point.y - pos.y;
-        }
-        pos.y += a->floorOffset_;
-        Transform& t = a->transform();
-        t.setPosition(pos);
-        a->written_ = t.position();
-        Vec3 v{ag->vel[0], 0, ag->vel[2]};
-        if (v.sqrLength() > 0.01f) {
-            // Turn about the vertical towards where it walks, at most kTurnSpeed × dt.
-            float want = std::atan2(v.x, v.z) * kRad2Deg;
-            Quat cur = t.rotation();
-            if (!(cur == a->facing_) || std::fabs(mathf::deltaAngle(a->facingYaw_, want)) > 1e-3f) {
-                Quat target = Quat::angleAxis(want, Vec3::up());
-                float angle = Quat::angle(cur, target);
-                float stepDeg = NavMeshAgent::kTurnSpeed * dt;
-                t.setRotation(angle <= stepDeg || angle < 1e-3f ? target
-                                                                : Quat::slerp(cur, target, stepDeg / angle));
-                a->facing_ = t.rotation();
-                a->facingYaw_ = angle <= stepDeg || angle < 1e-3f ? want : 1e9f;
-            }
-        }
+void NavMesh::Impl::feedCrowd(NavMeshAgent& a) {
+    if (a.index_ >= 0) {
+        // Moved by hand (a spawner, a warp): the agent starts again from there.
+        Vec3 p = a.transform().position();
+        Vec3 d = p - a.written_;
+        if (d.x * d.x + d.z * d.z > 1e-6f || std::fabs(d.y) > 0.5f) unplace(a);
     }
+    if (a.index_ < 0 && !place(a)) return;
+    if (a.paramsDirty_) {
+        dtCrowdAgentParams p = paramsOf(a);
+        crowd->updateAgentParameters(a.index_, &p);
+        a.paramsDirty_ = false;
+    }
+    retarget(a);
+    const dtCrowdAgent* ag = crowd->getAgent(a.index_);
+    if (a.holding() && !a.wasHolding_) a.held_ = {ag->npos[0], ag->npos[1], ag->npos[2]};
+    a.wasHolding_ = a.holding();
+}
+
+void NavMesh::Impl::followCrowd(NavMeshAgent& a, PhysicsWorld* physics, float climb, float dt) {
+    dtCrowdAgent* ag = crowd->getEditableAgent(a.index_);
+    if ((ag->nneis > 0) != a.avoid_) {
+        a.avoid_ = ag->nneis > 0;
+        a.paramsDirty_ = true;
+    }
+    if (a.holding()) {
+        // Speed 0 holds the agent where it was, whatever its neighbours do.
+        dtVset(ag->npos, a.held_.x, a.held_.y, a.held_.z);
+        dtVset(ag->vel, 0, 0, 0);
+        dtVset(ag->nvel, 0, 0, 0);
+        dtVset(ag->dvel, 0, 0, 0);
+    }
+    Vec3 pos{ag->npos[0], ag->npos[1], ag->npos[2]};
+    // Within the stopping distance the agent stops until the destination moves on.
+    if (a.requested_ && !a.arrived_ && a.stoppingDistance_ > 0 &&
+        a.remainingDistance() <= a.stoppingDistance_) {
+        crowd->resetMoveTarget(a.index_);
+        a.arrived_ = true;
+    }
+    if (physics) probeFloor(a, pos, *physics, climb);
+    pos.y += a.floorOffset_;
+    Transform& t = a.transform();
+    t.setPosition(pos);
+    a.written_ = t.position();
+    turnToWalk(a, Vec3{ag->vel[0], 0, ag->vel[2]}, dt);
+}
+
+// Stand on the floor itself, not on the mesh a little above it. The floor is probed again once the
+// agent has gone a little way; in between it keeps the offset found there.
+void NavMesh::Impl::probeFloor(NavMeshAgent& a, Vec3 pos, PhysicsWorld& physics, float climb) {
+    if (a.floorKnown_ && !(horizontalDistanceSq(pos, a.floorProbe_) > kFloorProbeSpacing2)) return;
+    RaycastHit hit;
+    float up = climb + 0.1f;
+    a.floorKnown_ = true;
+    a.floorProbe_ = pos;
+    a.floorOffset_ = 0;
+    if (physics.raycastStatic(pos + Vec3{0, up, 0}, Vec3::down(), up * 2.f + 0.2f, hit, &a.gameObject()))
+        a.floorOffset_ = hit.point.y - pos.y;
+}
+
+// Turns about the vertical towards where the agent walks, at most kTurnSpeed × dt.
+void NavMesh::Impl::turnToWalk(NavMeshAgent& a, Vec3 v, float dt) {
+    if (!(v.sqrLength() > 0.01f)) return;
+    Transform& t = a.transform();
+    float want = std::atan2(v.x, v.z) * kRad2Deg;
+    Quat cur = t.rotation();
+    if (cur == a.facing_ && !(std::fabs(mathf::deltaAngle(a.facingYaw_, want)) > 1e-3f)) return;
+    Quat target = Quat::angleAxis(want, Vec3::up());
+    float angle = Quat::angle(cur, target);
+    float stepDeg = NavMeshAgent::kTurnSpeed * dt;
+    t.setRotation(angle <= stepDeg || angle < 1e-3f ? target : Quat::slerp(cur, target, stepDeg / angle));
+    a.facing_ = t.rotation();
+    a.facingYaw_ = angle <= stepDeg || angle < 1e-3f ? want : 1e9f;
 }
 
 } // namespace engine

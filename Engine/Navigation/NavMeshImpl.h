@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 namespace nav_detail {
 constexpr unsigned short kWalkFlag = 1;
 // Half extents of the box in which an agent or a destination looks for the mesh.
@@ -47,6 +49,45 @@ struct NavMesh::Impl {
         query = nullptr;
         mesh = nullptr;
         polys = 0;
+    }
+
+    // Each frame, before the crowd moves: an agent moved by hand is placed again, and its
+    // parameters, destination and hold reach the crowd.
+    void feedCrowd(NavMeshAgent& a);
+    // After the crowd moved: the agent's object takes the crowd's position, on the floor, and turns
+    // towards where it walks.
+    void followCrowd(NavMeshAgent& a, PhysicsWorld* physics, float climb, float dt);
+    void probeFloor(NavMeshAgent& a, Vec3 pos, PhysicsWorld& physics, float climb);
+    void turnToWalk(NavMeshAgent& a, Vec3 velocity, float dt);
+
+    // Takes the built tile data (and its ownership): the mesh, its query, the crowd, and every
+    // agent placed on it.
+    bool start(unsigned char* navData, int navDataSize, const NavMeshBuildSettings& s) {
+        mesh = dtAllocNavMesh();
+        if (dtStatusFailed(mesh->init(navData, navDataSize, DT_TILE_FREE_DATA))) {
+            dtFree(navData);
+            clear();
+            return false;
+        }
+        query = dtAllocNavMeshQuery();
+        query->init(mesh, 2048);
+        crowd = dtAllocCrowd();
+        float maxRadius = s.agentRadius;
+        for (NavMeshAgent* a : agents)
+            maxRadius = std::max(maxRadius, a->radius_);
+        crowd->init(std::max(s.maxAgents, 1), std::max(maxRadius, 0.1f) * 2.f, mesh);
+        // Fewer velocity samples than Detour's defaults: enemies in a level do not need finer.
+        dtObstacleAvoidanceParams oa = *crowd->getObstacleAvoidanceParams(0);
+        oa.velBias = 0.5f;
+        oa.adaptiveDivs = 5;
+        oa.adaptiveRings = 2;
+        oa.adaptiveDepth = 1;
+        crowd->setObstacleAvoidanceParams(0, &oa);
+        crowd->getEditableFilter(0)->setIncludeFlags(nav_detail::kWalkFlag);
+        crowd->getEditableFilter(0)->setExcludeFlags(0);
+        for (NavMeshAgent* a : agents)
+            place(*a);
+        return true;
     }
 
     bool nearest(Vec3 p, unsigned long long& ref, Vec3& out) const {
