@@ -1,6 +1,5 @@
 #include "App/CommandLine.h"
 
-#include <cmath>
 #include <fstream>
 #include <iostream>
 
@@ -29,7 +28,7 @@ int runHeadless(const Options& o) {
     float frameTime = 1.f / static_cast<float>(o.fps);
     Harness harness(world, frameTime, std::cout);
     if (o.script.empty()) {
-        harness.stepFrames(static_cast<int>(std::ceil(o.seconds.value_or(10.f) / frameTime - 1e-4)));
+        harness.stepFrames(Harness::framesFor(o.seconds.value_or(10.f), frameTime));
         return 0;
     }
     // The first frame loads the start scene, so a script begins in it.

@@ -5,6 +5,9 @@
 
 #include "App/Harness.h"
 #include "App/InputCommands.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Operation.h"
 #include "Engine/Core/World.h"
 
 namespace app {
@@ -28,14 +31,33 @@ engine::OpArg argumentOf(const Harness::Line& line, std::size_t index) {
     return text;
 }
 
+// An operation that no component of the object has, or an argument that one of those that have it
+// cannot take, is a fault of the script rather than a message that goes astray.
+void checkOperation(const engine::GameObject& o, const Harness::Line& line, const engine::OpArg& arg) {
+    const std::string& name = line.args[1];
+    bool found = false;
+    for (const auto& c : o.components()) {
+        const engine::OperationTable::Entry* e = c->operations().find(name);
+        if (!e) continue;
+        found = true;
+        engine::OpArg converted;
+        if (!engine::convertArg(arg, e->kind, converted))
+            throw ScriptError(at(line) + "operation " + name + " cannot take the argument " +
+                              engine::describe(arg));
+    }
+    if (!found) throw ScriptError(at(line) + line.args[0] + " has no operation " + name);
+}
+
 } // namespace
 
 void registerCoreCommands(Harness& h) {
     h.registerCommand("wait", [](Harness& hs, const Harness::Line& line) {
         Harness::expectArgs(line, 1, 1);
         float s = Harness::number(line.args[0], line);
-        if (s < 0) throw ScriptError(at(line) + "wait takes a time of 0 or more seconds");
-        hs.stepFrames(static_cast<int>(std::ceil(s / hs.frameTime() - 1e-4)));
+        if (s < 0 || s > Harness::kMaxSeconds)
+            throw ScriptError(at(line) + "wait takes a time from 0 to " +
+                              std::to_string(static_cast<int>(Harness::kMaxSeconds)) + " seconds");
+        hs.stepFrames(Harness::framesFor(s, hs.frameTime()));
     });
     h.registerCommand("frames", [](Harness& hs, const Harness::Line& line) {
         Harness::expectArgs(line, 1, 1);
@@ -58,6 +80,7 @@ void registerCoreCommands(Harness& h) {
         Harness::expectArgs(line, 2, 3);
         engine::GameObject& o = hs.object(line.args[0], line);
         engine::OpArg arg = line.args.size() == 3 ? argumentOf(line, 2) : engine::OpArg{};
+        checkOperation(o, line, arg);
         o.sendMessage(line.args[1], arg);
     });
     h.registerCommand("show", [](Harness& hs, const Harness::Line& line) {

@@ -56,7 +56,8 @@ Harness::Line Harness::parse(const std::string& text, int number) {
             while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r')
                 word += text[i++];
         }
-        if (line.command.empty() && !quoted) {
+        if (line.command.empty() && line.args.empty()) {
+            if (quoted) fail("a command is a bare word, not quoted text");
             line.command = word;
         } else {
             line.args.push_back(word);
@@ -95,6 +96,10 @@ engine::GameObject& Harness::object(const std::string& name, const Line& line) {
     throw ScriptError(at(line) + "no object named " + name);
 }
 
+int Harness::framesFor(float seconds, float frameTime) {
+    return static_cast<int>(std::ceil(static_cast<double>(seconds) / frameTime - 1e-4));
+}
+
 void Harness::stepFrames(int n) {
     for (int i = 0; i < n && !quit_; ++i)
         world_.stepFrame(frameTime_);
@@ -109,11 +114,42 @@ void Harness::runLine(const std::string& text, int number) {
     it->second(*this, line);
 }
 
+namespace {
+enum class Read { Line, End, TooLong, Failed };
+
+// One line without its end; lines are bounded, so an endless stream cannot fill the memory.
+Read readLine(std::istream& in, std::string& text) {
+    text.clear();
+    std::streambuf* buf = in.rdbuf();
+    for (;;) {
+        int c = std::char_traits<char>::eof();
+        try {
+            c = buf->sbumpc(); // a file buffer throws when a read fails (on a folder, say)
+        } catch (const std::exception&) {
+            return Read::Failed;
+        }
+        if (c == std::char_traits<char>::eof()) return text.empty() ? Read::End : Read::Line;
+        if (c == '\n') return Read::Line;
+        if (text.size() == Harness::kMaxLineBytes) return Read::TooLong;
+        text += static_cast<char>(c);
+    }
+}
+} // namespace
+
 int Harness::run(std::istream& script, std::ostream& err) {
     std::string text;
     int number = 0;
-    while (!quit_ && std::getline(script, text)) {
+    auto scriptError = [&](const std::string& what) {
+        out_.flush();
+        err << "script error: line " << number << ": " << what << "\n";
+        return 2;
+    };
+    while (!quit_) {
+        const Read r = readLine(script, text);
+        if (r == Read::End) break;
         ++number;
+        if (r == Read::TooLong) return scriptError("longer than " + std::to_string(kMaxLineBytes) + " bytes");
+        if (r == Read::Failed) return scriptError("the script cannot be read");
         try {
             runLine(text, number);
         } catch (const ExpectFailed& e) {
@@ -121,13 +157,11 @@ int Harness::run(std::istream& script, std::ostream& err) {
             err << "expect failed: line " << number << ": " << e.what() << "\n";
             return 1;
         } catch (const ScriptError& e) {
-            out_.flush();
             std::string what = e.what();
             // Errors raised with their own "line N: " prefix keep it once.
             std::string prefix = "line " + std::to_string(number) + ": ";
             if (what.rfind(prefix, 0) == 0) what = what.substr(prefix.size());
-            err << "script error: line " << number << ": " << what << "\n";
-            return 2;
+            return scriptError(what);
         }
     }
     return 0;

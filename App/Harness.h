@@ -37,6 +37,12 @@ public:
     };
     using Command = std::function<void(Harness&, const Line&)>;
 
+    // The longest run a script or --seconds may ask for, about eleven and a half days: its frames
+    // stay countable at every frame rate.
+    static constexpr float kMaxSeconds = 1e6f;
+    // A script line longer than this (an endless stream without line ends, say) is a script error.
+    static constexpr std::size_t kMaxLineBytes = 1 << 20;
+
     Harness(engine::World& world, float frameTime, std::ostream& out);
 
     void registerCommand(std::string name, Command command);
@@ -52,6 +58,8 @@ public:
     std::ostream& out() { return out_; }
     float frameTime() const { return frameTime_; }
     void stepFrames(int n);
+    // The frames that `seconds` (0 to kMaxSeconds) take at `frameTime`.
+    static int framesFor(float seconds, float frameTime);
     // The object named `name` (active ones first, then inactive), or a ScriptError.
     engine::GameObject& object(const std::string& name, const Line& line);
     static float number(const std::string& text, const Line& line);

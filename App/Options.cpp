@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "App/Harness.h"
 #include "Engine/UI/Screen.h"
 
 namespace app {
@@ -95,8 +96,9 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
             o.script = std::string(v);
         } else if (a == "--seconds") {
             float s = 0;
-            if (!value(v) || !parseNumber(v, s) || !std::isfinite(s) || s < 0)
-                return "--seconds needs a number of 0 or more";
+            if (!value(v) || !parseNumber(v, s) || !std::isfinite(s) || s < 0 || s > Harness::kMaxSeconds)
+                return "--seconds needs a number from 0 to " +
+                       std::to_string(static_cast<int>(Harness::kMaxSeconds));
             o.seconds = s;
         } else if (a == "--screen") {
             if (!value(v) || !parseSize(v, o.screenWidth, o.screenHeight))

@@ -3,9 +3,23 @@
 #include <sstream>
 
 #include "App/Harness.h"
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Operation.h"
 #include "Engine/Core/World.h"
 
 namespace {
+
+// Prints what it is sent, so a script shows which calls arrived.
+class Receiver : public engine::Behaviour {
+public:
+    void ping() { engine::Log::info("Ping"); }
+    void add(int n) { engine::Log::info("Add " + std::to_string(n)); }
+    static void registerOperations(engine::Operations<Receiver>& ops) {
+        ops.add("Ping", &Receiver::ping);
+        ops.add("Add", &Receiver::add);
+    }
+};
 
 struct RunResult {
     int status;
@@ -15,7 +29,7 @@ struct RunResult {
 RunResult runScript(const std::string& script) {
     engine::World world;
     world.registerScene("Menu", 0, [](engine::World& w) {
-        w.createObject("Visible");
+        w.createObject("Visible").addComponent<Receiver>();
         w.createObject("Hidden").setActive(false);
     });
     world.registerScene("Nivel1", 1, [](engine::World& w) { w.createObject("Floor"); });
@@ -30,7 +44,7 @@ RunResult runScript(const std::string& script) {
 
 TEST(Harness, ExitStatusAndMessages) {
     struct Case {
-        const char* script;
+        std::string script;
         int status;
         const char* err;
     } cases[] = {
@@ -46,11 +60,24 @@ TEST(Harness, ExitStatusAndMessages) {
         {"send Visible \"unterminated\n", 2, "unterminated quoted text"},
         {"expect-active Visible\n", 2, "takes 2 arguments"},
         {"quit\nfly away\n", 0, ""},
+        {"send Visible Ping\nsend Visible Add 3\nsend Visible Add \"4\"\n", 0, ""},
+        {"send Visible Fly\n", 2, "script error: line 1: Visible has no operation Fly"},
+        {"send Hidden Ping\n", 2, "script error: line 1: Hidden has no operation Ping"},
+        {"send Visible Add lots\n", 2, "script error: line 1: operation Add cannot take the argument"},
+        {"send Visible Add 1.5\n", 2, "script error: line 1: operation Add cannot take the argument"},
+        {"\"scene\"\n", 2, "script error: line 1: a command is a bare word, not quoted text"},
+        {"wait 4e7\n", 2, "script error: line 1: wait takes a time from 0 to 1000000 seconds"},
+        {"wait 1000000.1\n", 2, "script error: line 1: wait takes a time"},
+        {std::string(app::Harness::kMaxLineBytes, 'x') + "\n", 2, "script error: line 1: unknown command"},
+        {"scene\n" + std::string(app::Harness::kMaxLineBytes + 1, '#'), 2,
+         "script error: line 2: longer than 1048576 bytes"},
+        {"scene", 0, ""}, // a last line without its end
     };
     for (const auto& c : cases) {
         RunResult r = runScript(c.script);
-        EXPECT_EQ(r.status, c.status) << c.script;
-        EXPECT_NE(r.err.find(c.err), std::string::npos) << c.script << " gave: " << r.err;
+        const std::string shown = c.script.substr(0, 60);
+        EXPECT_EQ(r.status, c.status) << shown;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << shown << " gave: " << r.err;
     }
 }
 

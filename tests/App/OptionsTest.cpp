@@ -36,17 +36,12 @@ TEST(Options, ReadsEveryOption) {
 
 TEST(Options, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frobnicate"},
-        {"--fps"},
-        {"--fps", "0"},
-        {"--fps", "60x"},
-        {"--seed", "-1"},
-        {"--seconds", "-2"},
-        {"--seconds", "nan"},
-        {"--screen", "800"},
-        {"--screen", "0x600"},
-        {"--safe-area", "1,2,3"},
-        {"--safe-area", "1,2,3,4,5"},
+        {"--frobnicate"},         {"--fps"},
+        {"--fps", "0"},           {"--fps", "60x"},
+        {"--seed", "-1"},         {"--seconds", "-2"},
+        {"--seconds", "nan"},     {"--seconds", "4e7"},
+        {"--screen", "800"},      {"--screen", "0x600"},
+        {"--safe-area", "1,2,3"}, {"--safe-area", "1,2,3,4,5"},
         {"--data-dir", ""},
     };
     for (const auto& words : bad) {
