@@ -1,29 +1,117 @@
 #include "Enemy/EnemyControllerScript.h"
 
+#include "Canvas/CanvasScript.h"
+#include "Enemy/EnemySpawner.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "GameManager.h"
+#include "Requerido.h"
+#include "Sounds/SoundManager.h"
 
-void EnemyControllerScript::awake() {}
+namespace {
 
-void EnemyControllerScript::start() {}
+constexpr std::string_view Quien = "EnemyControllerScript";
+// Reused bodies come back faster, but never faster than this.
+constexpr float VelocidadMaxima = 2.7f;
 
-void EnemyControllerScript::update() {}
+void mostrarSumaMonedas(bool activo, const char* texto = nullptr) {
+    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "el Canvas");
+    engine::Text* t = canvas ? Requerido(canvas->SumaMonedasText, Quien, "SumaMonedasText") : nullptr;
+    if (!t) return;
+    t->gameObject().setActive(activo);
+    if (texto) t->setText(texto);
+}
 
-void EnemyControllerScript::onTriggerStay(engine::Collider&) {}
+} // namespace
 
-void EnemyControllerScript::onTriggerExit(engine::Collider&) {}
+void EnemyControllerScript::awake() {
+    engine::GameObject& o = gameObject();
+    _animator = o.getComponent<engine::Animator>();
+    _capsuleCollider = o.getComponent<engine::CapsuleCollider>();
+    _renderer = o.getComponentInChildren<engine::Renderer>(true);
+    Enemy = o.getComponent<engine::NavMeshAgent>();
+    if (engine::GameObject* clientes = engine::GameObject::find("Clientes"))
+        Target = &clientes->transform();
+    else
+        engine::Log::error(o.name() +
+                           ": no hay ningún objeto \"Clientes\" en la escena; se queda sin destino");
+}
+
+void EnemyControllerScript::start() {
+    if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, Quien, "el EnemySpawner")) {
+        if (spawner->DificultadNormal) SaludMultiplicadorDeDificultad = 1.5f;
+        if (spawner->DificultadDificil) SaludMultiplicadorDeDificultad = 2;
+        if (spawner->DificultadMuyDificil) SaludMultiplicadorDeDificultad = 2.5f;
+        if (spawner->DificultadExtremo) SaludMultiplicadorDeDificultad = 3;
+        if (spawner->DificultadInfinita) SaludMultiplicadorDeDificultad = 2;
+    }
+    if (Enemy) SpeedBackUp = Enemy->speed();
+    SaludBackUp = Salud;
+}
+
+void EnemyControllerScript::update() {
+    // Also while attacking or dying: the speed is 0 then, so it only keeps its aim.
+    if (Enemy && Target) Enemy->setDestination(Target->position());
+}
+
+void EnemyControllerScript::onTriggerStay(engine::Collider& other) {
+    if (!other.gameObject().compareTag("Persona")) return;
+    if (_animator) _animator->setBool("Attack", true);
+    if (Enemy) Enemy->setSpeed(0);
+    // The client's damage gate turns this stream into one hit at a time.
+    other.gameObject().sendMessage("QuitaSalud");
+}
+
+void EnemyControllerScript::onTriggerExit(engine::Collider& other) {
+    if (!other.gameObject().compareTag("Persona")) return;
+    if (_animator) _animator->setBool("Attack", false);
+    if (Enemy) Enemy->setSpeed(SpeedBackUp);
+    other.gameObject().sendMessageUpwards("DetenerTodo");
+}
 
 void EnemyControllerScript::QuitaSalud(float SaludARestar) {
     Salud -= SaludARestar;
+    startRoutine(VisualFeedback());
     if (Salud > 0) return;
+
+    if (GameManager* gm = Requerido(GameManager::gameManager, Quien, "el GameManager")) gm->SumaMonedas(10);
+    mostrarSumaMonedas(true, "+ 10");
+    if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, Quien, "el EnemySpawner"))
+        spawner->ActualizarEnemigosEliminados();
     gameObject().setTag("Untagged");
+    if (_animator) _animator->setTrigger("Death");
+    if (Enemy) Enemy->setSpeed(0);
+    startRoutine(TiempoMuerteReaparicion());
 }
 
 engine::Routine EnemyControllerScript::VisualFeedback() {
-    co_return;
+    if (_renderer) _renderer->material().color = engine::Color::red();
+    co_await engine::WaitSeconds{0.1};
+    if (_renderer) _renderer->material().color = engine::Color::white();
 }
 
 engine::Routine EnemyControllerScript::TiempoMuerteReaparicion() {
-    co_return;
+    co_await engine::WaitSeconds{0.1};
+    SoundManager::Reproducir(&SoundManager::SonidoDeathEnemy);
+    if (_capsuleCollider) _capsuleCollider->setEnabled(false);
+    co_await engine::WaitSeconds{2.3};
+    if (_renderer) _renderer->setEnabled(false);
+    co_await engine::WaitSeconds{0.1};
+
+    // Parked, and stronger and faster for its next placement.
+    if (_animator) _animator->setTrigger("Idle");
+    SaludBackUp += SaludMultiplicadorDeDificultad;
+    Salud = SaludBackUp;
+    SpeedBackUp += 0.2f;
+    if (SpeedBackUp >= VelocidadMaxima) SpeedBackUp = VelocidadMaxima;
+    if (Enemy) Enemy->setSpeed(SpeedBackUp);
+    if (_renderer) _renderer->setEnabled(true);
+    // Whatever it shows by now, another enemy's pop-up or the job's pay included.
+    mostrarSumaMonedas(false);
+    gameObject().setActive(false);
+    gameObject().setTag("Enemy");
+    if (_capsuleCollider) _capsuleCollider->setEnabled(true);
+    stopAllRoutines();
 }
 
 void EnemyControllerScript::registerOperations(engine::Operations<EnemyControllerScript>& ops) {

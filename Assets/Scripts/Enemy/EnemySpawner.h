@@ -4,6 +4,7 @@
 // kills and pays the job when the last one is dead. The difficulty number, the kind rotation, the
 // kill count and the record live for the whole run; the record is a copy of the game manager's
 // saved one.
+#include <map>
 #include <vector>
 
 #include "Engine/Core/Behaviour.h"
@@ -70,5 +71,9 @@ public:
     static void registerOperations(engine::Operations<EnemySpawner>& ops);
 
 private:
-    bool placementRunning = false;
+    // The placement steps under way, by the serial each step takes when it starts, so the chain
+    // that ends the placement can stop the others and nothing else.
+    std::map<int, engine::RoutineId> pasosDeAparicion;
+    int ultimoPaso = 0;
+    bool sinPuntosAvisado = false;
 };
