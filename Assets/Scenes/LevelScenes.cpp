@@ -9,6 +9,7 @@
 #include "PosicionesJugador/PosicionesJugadorScript.h"
 #include "Scenes/Arenas.h"
 #include "Scenes/CoreObjects.h"
+#include "Scenes/Enemies.h"
 #include "Scenes/PlayerRig.h"
 #include "Scenes/SceneUi.h"
 
@@ -58,6 +59,7 @@ void completeLevelCanvas(engine::World& world, GameObject& canvasObject, CanvasS
 void buildLevelScene(engine::World& world, int level) {
     createCoreObjects(world);
     const arenas::Arena arena = arenas::build(world, level);
+    enemies::build(world, arena.spawnPoints);
 
     CanvasScript& canvas = sceneui::canvas(world, false);
     GameObject& canvasObject = canvas.gameObject();
