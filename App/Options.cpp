@@ -55,7 +55,9 @@ const char* usageText() {
            "  --seconds S            run length without a script (headless default 10)\n"
            "  --screen WxH           screen size in pixels (default 1280x720)\n"
            "  --safe-area X,Y,W,H    the screen's safe area in pixels (default: the whole screen)\n"
-           "  --help                 this text\n";
+           "  --help                 this text\n"
+           "The window takes --data-dir, --seed, --scene, --seconds, --screen and --safe-area;\n"
+           "--fps and --script are for headless runs only; a window without --seconds runs until closed.\n";
 }
 
 void applyScreenOptions(const Options& o, int width, int height) {

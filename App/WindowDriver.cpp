@@ -158,6 +158,13 @@ int runWindow(const Options& o, const WindowRunLimits& limits) {
             Uint64 last = SDL_GetPerformanceCounter();
             const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
             for (int frame = 0; limits.maxFrames < 0 || frame < limits.maxFrames; ++frame) {
+                auto frameInfo = [&] {
+                    int w = 0, h = 0;
+                    SDL_GL_GetDrawableSize(window, &w, &h);
+                    return WindowFrame{world, frame, w, h};
+                };
+                if (limits.beforeFrame) limits.beforeFrame(frameInfo());
+                ui.beginFrame();
                 bool quit = false;
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) {
@@ -174,11 +181,9 @@ int runWindow(const Options& o, const WindowRunLimits& limits) {
                 // Tests run the frames back to back: give them the nominal frame time.
                 if (limits.maxFrames >= 0) dt = 1.f / static_cast<float>(o.fps);
                 world.stepFrame(std::clamp(dt, 0.f, 0.25f));
-                if (limits.afterFrame) {
-                    int w = 0, h = 0;
-                    SDL_GL_GetDrawableSize(window, &w, &h);
-                    limits.afterFrame(frame, w, h);
-                }
+                if (limits.afterFrame) limits.afterFrame(frameInfo());
+                // The frame clock, as headless runs count --seconds: a paused game still stops.
+                if (o.seconds && world.clock().realTime + 1e-6 >= *o.seconds) break;
                 int target = engine::Time::targetFrameRate();
                 if (target > 0 && limits.maxFrames < 0) {
                     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;

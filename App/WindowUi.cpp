@@ -72,7 +72,52 @@ void drawTree(engine::GameObject& o, ImDrawList& dl, float h) {
 
 } // namespace
 
-WindowUi::WindowUi(engine::World& world, SDL_Window* window) : world_(world), window_(window) {
+void PointerRelay::push(const Event& e) {
+    auto held = held_.find(e.pointerId);
+    if (held != held_.end())
+        held->second.push_back(e);
+    else if (mayPass(e))
+        pass(e);
+    else
+        held_[e.pointerId].push_back(e);
+}
+
+void PointerRelay::nextFrame() {
+    pressedThisFrame_.clear();
+    for (auto it = held_.begin(); it != held_.end();) {
+        std::deque<Event>& queue = it->second;
+        while (!queue.empty() && mayPass(queue.front())) {
+            pass(queue.front());
+            queue.pop_front();
+        }
+        it = queue.empty() ? held_.erase(it) : std::next(it);
+    }
+}
+
+bool PointerRelay::mayPass(const Event& e) const {
+    return e.kind != Kind::Up || !pressedThisFrame_.count(e.pointerId);
+}
+
+void PointerRelay::pass(const Event& e) {
+    if (e.kind == Kind::Down) pressedThisFrame_.insert(e.pointerId);
+    sink_(e);
+}
+
+WindowUi::WindowUi(engine::World& world, SDL_Window* window)
+    : world_(world), window_(window), pointers_([&world](const PointerRelay::Event& e) {
+          auto& in = world.service<engine::PointerInput>();
+          switch (e.kind) {
+          case PointerRelay::Kind::Down:
+              in.pointerDown(e.pointerId, e.position);
+              break;
+          case PointerRelay::Kind::Move:
+              in.pointerMove(e.pointerId, e.position);
+              break;
+          case PointerRelay::Kind::Up:
+              in.pointerUp(e.pointerId, e.position);
+              break;
+          }
+      }) {
     // A font with the Spanish letters; ImGui's own covers them too, in a smaller bitmap face.
     const char* candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                 "/usr/share/fonts/truetype/freefont/FreeSans.ttf"};
@@ -113,7 +158,6 @@ void WindowUi::updateKeyboardMove() {
 }
 
 void WindowUi::handleEvent(const SDL_Event& e) {
-    auto& pointers = world_.service<engine::PointerInput>();
     auto& actions = world_.service<engine::InputActions>();
     switch (e.type) {
     case SDL_WINDOWEVENT:
@@ -124,19 +168,16 @@ void WindowUi::handleEvent(const SDL_Event& e) {
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-            pointers.pointerDown(kMousePointer,
-                                 toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-        break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-            pointers.pointerUp(kMousePointer,
-                               toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            pointers_.push({e.type == SDL_MOUSEBUTTONDOWN ? PointerRelay::Kind::Down : PointerRelay::Kind::Up,
+                            kMousePointer,
+                            toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
         break;
     case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID)
-            pointers.pointerMove(kMousePointer,
-                                 toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            pointers_.push({PointerRelay::Kind::Move, kMousePointer,
+                            toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -145,12 +186,10 @@ void WindowUi::handleEvent(const SDL_Event& e) {
         SDL_GetWindowSize(window_, &w, &h);
         engine::Vec2 p = toScreen(e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h));
         int id = kFirstFingerPointer + static_cast<int>(e.tfinger.fingerId & 0xffff);
-        if (e.type == SDL_FINGERDOWN)
-            pointers.pointerDown(id, p);
-        else if (e.type == SDL_FINGERUP)
-            pointers.pointerUp(id, p);
-        else
-            pointers.pointerMove(id, p);
+        PointerRelay::Kind kind = e.type == SDL_FINGERDOWN ? PointerRelay::Kind::Down
+                                  : e.type == SDL_FINGERUP ? PointerRelay::Kind::Up
+                                                           : PointerRelay::Kind::Move;
+        pointers_.push({kind, id, p});
         break;
     }
     case SDL_KEYDOWN:

@@ -22,11 +22,11 @@ TEST(WindowDriver, DrawsFramesOffscreen) {
     unsigned char sky[4] = {0, 0, 0, 0};
     app::WindowRunLimits limits;
     limits.maxFrames = 3;
-    limits.afterFrame = [&](int, int w, int h) {
+    limits.afterFrame = [&](const app::WindowFrame& f) {
         ++frames;
-        EXPECT_EQ(w, 320);
-        EXPECT_EQ(h, 200);
-        glReadPixels(2, h - 3, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, sky);
+        EXPECT_EQ(f.width, 320);
+        EXPECT_EQ(f.height, 200);
+        glReadPixels(2, f.height - 3, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, sky);
     };
     ASSERT_EQ(app::runWindow(o, limits), 0);
     EXPECT_EQ(frames, 3);
@@ -50,9 +50,9 @@ TEST(WindowDriver, DrawsALevelThroughItsCameras) {
     unsigned char sky[4] = {0, 0, 0, 0}, ground[4] = {0, 0, 0, 0};
     app::WindowRunLimits limits;
     limits.maxFrames = 45; // past the scene's opening fade from black
-    limits.afterFrame = [&](int, int w, int h) {
-        glReadPixels(w / 2, h - 3, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, sky);
-        glReadPixels(w / 2, h / 4, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, ground);
+    limits.afterFrame = [&](const app::WindowFrame& f) {
+        glReadPixels(f.width / 2, f.height - 3, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, sky);
+        glReadPixels(f.width / 2, f.height / 4, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, ground);
     };
     ASSERT_EQ(app::runWindow(o, limits), 0);
     auto differs = [](const unsigned char* a, const unsigned char* b) {
@@ -61,6 +61,26 @@ TEST(WindowDriver, DrawsALevelThroughItsCameras) {
                30;
     };
     EXPECT_TRUE(differs(sky, ground));
+}
+
+} // namespace
+
+namespace {
+
+// --seconds ends a window run after that much of the frame clock, as it ends a headless one.
+TEST(WindowDriver, StopsWhenItsSecondsAreUp) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    app::Options o;
+    o.dataDir = (std::filesystem::temp_directory_path() / "bodyguard-window-seconds-test").string();
+    o.screenWidth = 160;
+    o.screenHeight = 100;
+    o.seconds = 0.5f;
+    int frames = 0;
+    app::WindowRunLimits limits;
+    limits.maxFrames = 1000;
+    limits.afterFrame = [&](const app::WindowFrame&) { ++frames; };
+    ASSERT_EQ(app::runWindow(o, limits), 0);
+    EXPECT_EQ(frames, 30); // at the nominal 60 frames a second
 }
 
 } // namespace
