@@ -12,6 +12,7 @@
 #include "Scenes/Enemies.h"
 #include "Scenes/PlayerRig.h"
 #include "Scenes/SceneUi.h"
+#include "Scenes/ShopUi.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using sceneui::label;
 using sceneui::placed;
 
 // The parts of the level's canvas that are not the player's controls: the coin labels, the coin
-// pop-up, the notification panel, and the way back to the menu from the pause panel.
+// pop-up, the notification panel, and the shop and the way back to the menu in the pause panel.
 void completeLevelCanvas(engine::World& world, GameObject& canvasObject, CanvasScript& canvas,
                          const PlayerRig& rig) {
     const Vec2 topLeft{0, 1}, top{0.5f, 1}, middle{0.5f, 0.5f};
@@ -46,8 +47,7 @@ void completeLevelCanvas(engine::World& world, GameObject& canvasObject, CanvasS
     notice.setActive(false);
 
     if (GameObject* pause = rig.pausePanel) {
-        canvas.MonedasTiendaText =
-            &label(world, *pause, "MonedasTiendaText", ": 0", middle, {0, 200}, {300, 60}, 36);
+        buildShop(world, canvas, *pause, {0, 200}, &rig);
         GameObject& menu = placed(world, *pause, "BotonMenu", middle, {0, -300}, {300, 90});
         sceneui::button(menu, {0.5f, 0.2f, 0.2f, 0.9f}, "Menú", 26, "TextoMenu")
             .onClick.push_back(sceneui::call(canvasObject, "GMIrAlMenu"));

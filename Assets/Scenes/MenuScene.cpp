@@ -11,7 +11,7 @@
 #include "Scenes/CoreObjects.h"
 #include "Scenes/Overlays.h"
 #include "Scenes/SceneUi.h"
-#include "Tienda/TiendaScript.h"
+#include "Scenes/ShopUi.h"
 
 namespace {
 
@@ -38,16 +38,15 @@ void buildMenuScene(engine::World& world) {
 
     createCoreObjects(world);
     overlays::addIntro(world);
-    world.createObject("TiendaScript").addComponent<TiendaScript>();
 
     CanvasScript& canvas = sceneui::canvas(world, true);
     engine::GameObject& canvasObject = canvas.gameObject();
 
-    const Vec2 topLeft{0, 1}, topRight{1, 1}, centre{0.5f, 0.5f};
+    const Vec2 topLeft{0, 1}, centre{0.5f, 0.5f};
     canvas.MonedasText =
         &sceneui::label(world, canvasObject, "MonedasText", ": 0", topLeft, {220, -60}, {360, 70}, 40);
-    canvas.MonedasTiendaText = &sceneui::label(world, canvasObject, "MonedasTiendaText", ": 0", topRight,
-                                               {-220, -60}, {360, 70}, 40);
+    // No weapon set in the menu yet: the shop's upgrades reach the firearms in the levels.
+    buildShop(world, canvas, canvasObject, {0, -430}, nullptr);
 
     auto& removeAds = button(world, canvasObject, "BotonComprarQuitarAnuncios", "Eliminar Anuncios",
                              "TextoEliminarAnuncios", centre, {0, 300}, "GMComprarQuitarAnuncios");

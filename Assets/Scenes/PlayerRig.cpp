@@ -16,6 +16,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/ParticleSystem.h"
+#include "Engine/Rendering/SkinnedMeshRenderer.h"
 #include "FPS/CameraShake.h"
 #include "FPS/FPSController.h"
 #include "FPS/Grenade.h"
@@ -123,13 +124,29 @@ GameObject& part(engine::World& world, GameObject& parent, const char* name, Vec
     return o;
 }
 
-// The player's gloved hands in front of the view, for every weapon and both sets of arms.
+const Color kGloveColor{0.32f, 0.26f, 0.2f};
+
+// The player's gloved hands in front of the view, for both sets of arms.
 void addHands(engine::World& world, GameObject& weapon) {
-    const Color glove{0.32f, 0.26f, 0.2f};
     part(world, weapon, "ManoDerecha", {0.01f, -0.07f, -0.03f}, engine::MeshShape::Box, {0.05f, 0.05f, 0.09f},
-         glove);
+         kGloveColor);
     part(world, weapon, "ManoIzquierda", {-0.06f, -0.05f, 0.07f}, engine::MeshShape::Box,
-         {0.05f, 0.05f, 0.09f}, glove);
+         {0.05f, 0.05f, 0.09f}, kGloveColor);
+}
+
+// A mesh that takes the skins: deformed by a skeleton, so the skin applier finds its renderer.
+GameObject& skinnedPart(engine::World& world, GameObject& parent, const char* name, Vec3 at, Vec3 size,
+                        Color color) {
+    GameObject& o = weaponObject(world, parent, name, at);
+    auto& r = o.addComponent<engine::SkinnedMeshRenderer>();
+    r.size = size;
+    r.material().color = color;
+    return o;
+}
+
+// The gloves of a weapon's hands: one mesh that holds both hands, so one skin covers them.
+GameObject& addGloves(engine::World& world, GameObject& weapon, const char* name) {
+    return skinnedPart(world, weapon, name, {-0.025f, -0.06f, 0.02f}, {0.12f, 0.05f, 0.19f}, kGloveColor);
 }
 
 void applyDesign(WeaponRanged& w, const FirearmDesign& d) {
@@ -168,10 +185,13 @@ void firearmSounds(WeaponRanged& w, const FirearmDesign& d) {
     w.footstepSounds = footstepClips();
 }
 
-WeaponRanged& firearm(engine::World& world, GameObject& manager, const FirearmDesign& d, PlayerRig& r) {
+// The firearm's object carries its components; what is seen of it is its model and its gloves.
+WeaponRanged& firearm(engine::World& world, GameObject& manager, const FirearmDesign& d, PlayerRig& r,
+                      const char* modelName, GameObject*& model, const char* glovesName,
+                      GameObject*& gloves) {
     GameObject& o = weaponObject(world, manager, d.name, d.holdPosition);
-    addShape(o, engine::MeshShape::Box, d.size, d.color);
-    addHands(world, o);
+    model = &skinnedPart(world, o, modelName, {}, d.size, d.color);
+    gloves = &addGloves(world, o, glovesName);
     o.addComponent<engine::Animator>().setController(rig::firearmController(d));
     auto& w = o.addComponent<WeaponRanged>();
     applyDesign(w, d);
@@ -197,11 +217,17 @@ WeaponRanged& firearm(engine::World& world, GameObject& manager, const FirearmDe
     return w;
 }
 
+// `glovesName` given, the hands are gloves that take the skins (the melee knife's, not the
+// quick strike's).
 WeaponMelee& melee(engine::World& world, GameObject& manager, const char* name,
-                   std::shared_ptr<const engine::AnimatorController> controller, PlayerRig& r) {
+                   std::shared_ptr<const engine::AnimatorController> controller, PlayerRig& r,
+                   const char* glovesName = nullptr) {
     const MeleeDesign& d = rig::kMeleeHands;
     GameObject& o = weaponObject(world, manager, name, d.holdPosition);
-    addHands(world, o);
+    if (glovesName)
+        r.glovesKnife = &addGloves(world, o, glovesName);
+    else
+        addHands(world, o);
     part(world, o, "Cuchillo", {0.02f, -0.02f, 0.08f}, engine::MeshShape::Box, {0.02f, 0.03f, 0.22f},
          {0.7f, 0.7f, 0.75f});
     o.addComponent<engine::Animator>().setController(std::move(controller));
@@ -259,10 +285,13 @@ void addWeaponSet(engine::World& world, PlayerRig& r) {
     // first state machine found there.
     r.quickMeleeHands = &melee(world, managerObject, "handsWithMeleeWeapon", rig::quickMeleeController(), r);
     r.grenadeHands = &grenadeArms(world, managerObject, r);
-    r.pistol = &firearm(world, managerObject, rig::kPistol, r);
-    r.assaultRifle = &firearm(world, managerObject, rig::kAssaultRifle, r);
-    r.sniperRifle = &firearm(world, managerObject, rig::kSniperRifle, r);
-    r.meleeHands = &melee(world, managerObject, "ManosMelee", rig::meleeController(), r);
+    r.pistol = &firearm(world, managerObject, rig::kPistol, r, "PistolaModelo", r.pistolModel,
+                        "GuantesPistola", r.glovesPistol);
+    r.assaultRifle = &firearm(world, managerObject, rig::kAssaultRifle, r, "RifleAsalto", r.assaultRifleModel,
+                              "GuantesRifleAsalto", r.glovesAssaultRifle);
+    r.sniperRifle = &firearm(world, managerObject, rig::kSniperRifle, r, "RifleFrancotiradorModelo",
+                             r.sniperRifleModel, "GuantesRifleFrancotirador", r.glovesSniperRifle);
+    r.meleeHands = &melee(world, managerObject, "ManosMelee", rig::meleeController(), r, "GuantesCuchillo");
 
     // Only the pistol is out when the level begins: the other weapons start at their first
     // showing, after the weapon shop has written its values into them.

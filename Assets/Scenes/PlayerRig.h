@@ -61,6 +61,15 @@ struct PlayerRig {
     WeaponMelee* quickMeleeHands = nullptr;      // "handsWithMeleeWeapon"
     ThrowGrenadeManager* grenadeHands = nullptr; // on "handsWithGrenade"
     engine::GameObject* heldGrenade = nullptr;   // "grenade"
+    // What the skins go on, each with a SkinnedMeshRenderer: the gloves of the knife's and the
+    // three firearms' hands, and the firearms' models.
+    engine::GameObject* glovesKnife = nullptr;        // "GuantesCuchillo"
+    engine::GameObject* glovesPistol = nullptr;       // "GuantesPistola"
+    engine::GameObject* glovesAssaultRifle = nullptr; // "GuantesRifleAsalto"
+    engine::GameObject* glovesSniperRifle = nullptr;  // "GuantesRifleFrancotirador"
+    engine::GameObject* pistolModel = nullptr;        // "PistolaModelo"
+    engine::GameObject* assaultRifleModel = nullptr;  // "RifleAsalto"
+    engine::GameObject* sniperRifleModel = nullptr;   // "RifleFrancotiradorModelo"
 
     // The HUD, under the canvas.
     engine::Text* ammoText = nullptr;           // "ammoText"
