@@ -47,10 +47,11 @@ void completeLevelCanvas(engine::World& world, GameObject& canvasObject, CanvasS
     notice.setActive(false);
 
     if (GameObject* pause = rig.pausePanel) {
-        buildShop(world, canvas, *pause, {0, 200}, &rig);
         GameObject& menu = placed(world, *pause, "BotonMenu", middle, {0, -300}, {300, 90});
         sceneui::button(menu, {0.5f, 0.2f, 0.2f, 0.9f}, "Menú", 26, "TextoMenu")
             .onClick.push_back(sceneui::call(canvasObject, "GMIrAlMenu"));
+        // Last in the pause panel, so the shop's panel is drawn over its controls.
+        buildShop(world, canvas, *pause, {0, 200}, &rig);
     }
 }
 

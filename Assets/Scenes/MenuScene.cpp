@@ -45,8 +45,6 @@ void buildMenuScene(engine::World& world) {
     const Vec2 topLeft{0, 1}, centre{0.5f, 0.5f};
     canvas.MonedasText =
         &sceneui::label(world, canvasObject, "MonedasText", ": 0", topLeft, {220, -60}, {360, 70}, 40);
-    // No weapon set in the menu yet: the shop's upgrades reach the firearms in the levels.
-    buildShop(world, canvas, canvasObject, {0, -430}, nullptr);
 
     auto& removeAds = button(world, canvasObject, "BotonComprarQuitarAnuncios", "Eliminar Anuncios",
                              "TextoEliminarAnuncios", centre, {0, 300}, "GMComprarQuitarAnuncios");
@@ -66,4 +64,8 @@ void buildMenuScene(engine::World& world) {
            {0, -150}, "GMBorrarPartida");
     button(world, canvasObject, "BotonPoliticas", "Políticas de Privacidad", "TextoPoliticas", centre,
            {0, -300}, "GMAbrirLink");
+
+    // Last, so its panel is drawn over every other control of the menu. No weapon set in the
+    // menu yet: the shop's upgrades reach the firearms in the levels.
+    buildShop(world, canvas, canvasObject, {0, -430}, nullptr);
 }

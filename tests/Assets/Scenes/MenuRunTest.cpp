@@ -65,4 +65,34 @@ TEST_F(MenuRunTest, OlderFilesInTheFolderAreConvertedAtTheFirstStart) {
     EXPECT_EQ(d.CalidadGrafica, 0);
 }
 
+TEST_F(MenuRunTest, WhatTheShopSoldIsThereInTheNextRunAndInTheFirstLevel) {
+    ASSERT_EQ(
+        run("frames 2\nsend GameManager SumaMonedas 2100\ntap BotonTienda\ntap BotonComprarFusilAsalto\n"
+            "tap BotonMejorar1\ntap BotonGuante2\nquit\n"),
+        0)
+        << readRaw(dataDir / "run.out");
+    const std::string menu = "frames 2\n"
+                             "expect-text MonedasTiendaText \": 0\"\n"
+                             "expect-active BotonComprarFusilAsalto 0\n"
+                             "expect-active MetralletaBloqueada 0\n"
+                             "expect-active FusilBloqueadoParaMejorar 0\n"
+                             "expect-text PistolaNivelText \"Nivel 2\"\n"
+                             "expect-text PrecioMejorarPistolaText \"Mejorar por 250 monedas\"\n"
+                             "expect-text DanoPistolaText \"Daño por Bala: 1.25\"\n"
+                             "expect-text TamanoCargadorText \"Tamaño Cargador: 13\"\n"
+                             "expect-text BalasTotalesText \"Balas Totales: 205\"\n"
+                             "expect-text PrecioColor1Guantes \"Comprado\"\n"
+                             "expect-text PrecioColor2Guantes \"Comprado y Equipado\"\n"
+                             "expect-text PrecioColor3Guantes \"5000 monedas\"\n";
+    const std::string level =
+        "load Nivel1\nframes 3\nexpect-text ammoText \"13 / 205\"\nshow GuantesPistola\n"
+        "show GuantesCuchillo\nquit\n";
+    ASSERT_EQ(run(menu + level), 0) << readRaw(dataDir / "run.out");
+    const std::string out = readRaw(dataDir / "run.out");
+    // Glove skin 2 on the hands in view and on those put away.
+    EXPECT_NE(out.find("show: GuantesPistola active=1 color=0.8,0.1,0.1,1"), std::string::npos) << out;
+    EXPECT_NE(out.find("show: GuantesCuchillo active=0 color=0.8,0.1,0.1,1"), std::string::npos) << out;
+    EXPECT_TRUE(saved().FusilAsaltoComprado);
+}
+
 } // namespace
