@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; as root it runs apt-get, otherwise it prints the command.
+# `deps.sh fuzz` adds clang and its libFuzzer runtime, for scripts/fuzz.sh.
 set -eu
 packages=(cmake g++ make pkg-config libbullet-dev librecast-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libimgui-dev libgl-dev xdg-utils
           fonts-dejavu-core libgl1-mesa-dri libegl-mesa0)
+[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
