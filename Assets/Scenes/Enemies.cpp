@@ -89,7 +89,7 @@ Kind police(bool woman) {
 Kind zombie() {
     return {"Zombie",
             8,
-            1.3f,
+            1.5f,
             {{0.42f, 0.47f, 0.38f, 1},
              {0.62f, 0.72f, 0.55f, 1},
              {0.35f, 0.28f, 0.22f, 1},
