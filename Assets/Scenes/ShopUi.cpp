@@ -131,7 +131,8 @@ void addWeaponColumns(engine::World& world, GameObject& panel, TiendaScript& sho
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
         const Column& c = kColumns[i];
         const Vec2 top{(1.f + 2.f * float(i)) / 6.f, 1};
-        label(world, panel, std::string("Titulo") + c.labelNames[0], c.title, top, {0, -40}, {580, 50}, 34);
+        label(world, panel, std::string("Titulo") + c.labelNames[0], c.title, top,
+              {c.weaponLock ? -60.f : 0.f, -40}, {460, 50}, 34);
         if (c.buy) {
             const std::string caption = "Comprar por " + std::to_string(c.price) + " monedas";
             auto& buy = control(world, panel, c.buyName, caption.c_str(), top, {0, -100}, {440, 60}, 26);
@@ -153,11 +154,11 @@ void addWeaponColumns(engine::World& world, GameObject& panel, TiendaScript& sho
                 &sceneui::stretched(world, *weaponPanel, c.weaponLockName, rect->anchorMin(),
                                     rect->anchorMax(), rect->offsetMin(), rect->offsetMax());
         else
-            shop.*(c.weaponLock) = &placed(world, panel, c.weaponLockName, top, {0, -40}, {580, 50});
+            shop.*(c.weaponLock) = &placed(world, panel, c.weaponLockName, top, {225, -40}, {130, 36});
         GameObject& weaponLock = *(shop.*(c.weaponLock));
         weaponLock.addComponent<engine::Image>().setColor(kLockFace);
         label(world, weaponLock, std::string("Texto") + c.weaponLockName, "Bloqueado", kMiddle, {0, 0},
-              {160, 40}, 20);
+              {130, 36}, 18);
     }
 }
 
@@ -228,12 +229,13 @@ void buildShop(engine::World& world, CanvasScript& canvas, GameObject& parent, V
     canvas.MonedasTiendaText =
         &label(world, parent, "MonedasTiendaText", ": 0", kTopRight, {-220, -60}, {360, 70}, 40);
 
+    // The opener first, so the open panel is drawn over it.
+    GameObject& opener = placed(world, parent, "BotonTienda", kMiddle, openerCentre, {300, 90});
+    auto& open = sceneui::button(opener, {0.2f, 0.35f, 0.6f, 0.9f}, "Tienda", 30, "TextoTienda");
     GameObject& panel =
         sceneui::stretched(world, parent, "PanelTienda", {0, 0}, {1, 1}, {0, 0}, {0, -kTopBar});
-    panel.addComponent<engine::Image>().setColor({0.08f, 0.08f, 0.1f, 0.97f});
-    GameObject& opener = placed(world, parent, "BotonTienda", kMiddle, openerCentre, {300, 90});
-    sceneui::button(opener, {0.2f, 0.35f, 0.6f, 0.9f}, "Tienda", 30, "TextoTienda")
-        .onClick.push_back(call(panel, "SetActive", true));
+    panel.addComponent<engine::Image>().setColor({0.08f, 0.08f, 0.1f, 1.f});
+    open.onClick.push_back(call(panel, "SetActive", true));
     control(world, panel, "BotonCerrarTienda", "Cerrar", kTopLeft, {130, -45}, {220, 70}, 28)
         .onClick.push_back(call(panel, "SetActive", false));
 
