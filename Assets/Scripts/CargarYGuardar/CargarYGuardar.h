@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "CargarYGuardar/SavedFields.h"
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Ref.h"
 #include "RunStatics.h"
@@ -19,47 +20,13 @@ class MigradorDeDatos;
 
 class CargarYGuardar : public engine::Behaviour {
 public:
-    // One field per saved game-wide value, named like it, in the order of the file's members.
-    // A new record is all zeros and false, which is what a member missing from the file gives.
+    // One field per saved game-wide value (SavedFields.h), named like it, in the order of the
+    // file's members. A new record is all zeros and false, which is what a member missing from the
+    // file gives.
     struct DatosAGuardar {
-        int Monedas = 0;
-        bool AnunciosEliminadosComprado = false;
-        int CalidadGrafica = 0;
-        int HordaRecord = 0;
-        int NumeroParaIniciar = 0;
-        int UltimoGuanteEquipado = 0;
-        bool Guante1Comprado = false;
-        bool Guante2Comprado = false;
-        bool Guante3Comprado = false;
-        bool FusilAsaltoComprado = false;
-        bool RifleFrancotiradorComprado = false;
-        int PistolaNivel = 0;
-        int PrecioMejorarPistola = 0;
-        float DanoPistola = 0;
-        int TamanoCargador = 0;
-        int BalasTotales = 0;
-        int FusilNivel = 0;
-        int PrecioMejorarFusil = 0;
-        float DanoFusil = 0;
-        int TamanoCargadorFusil = 0;
-        int BalasTotalesFusil = 0;
-        int RifleNivel = 0;
-        int PrecioMejorarRifle = 0;
-        float DanoRifle = 0;
-        int TamanoCargadorRifle = 0;
-        int BalasTotalesRifle = 0;
-        int UltimoRifleFrancotiradorEquipado = 0;
-        bool RifleFrancotirador1Comprado = false;
-        bool RifleFrancotirador2Comprado = false;
-        bool RifleFrancotirador3Comprado = false;
-        int UltimoRifleAsaltoEquipado = 0;
-        bool RifleAsalto1Comprado = false;
-        bool RifleAsalto2Comprado = false;
-        bool RifleAsalto3Comprado = false;
-        int UltimaPistolaEquipado = 0;
-        bool Pistola1Comprado = false;
-        bool Pistola2Comprado = false;
-        bool Pistola3Comprado = false;
+#define BODYGUARD_FIELD(type, name, owner, noFile, legacy) type name{};
+        BODYGUARD_SAVED_FIELDS(BODYGUARD_FIELD)
+#undef BODYGUARD_FIELD
 
         bool operator==(const DatosAGuardar&) const = default;
 
@@ -70,10 +37,17 @@ public:
         // Puts every field into the game-wide value of the same name.
         void CopiarAValoresActuales() const;
 
-        // Sets the field called `nombre` when it has the value's type; false when there is none.
-        bool Asignar(std::string_view nombre, int valor);
-        bool Asignar(std::string_view nombre, bool valor);
-        bool Asignar(std::string_view nombre, float valor);
+        // Calls f(key, field, legacy record) for every field, in the order of the file.
+        template <class F>
+        void forEachField(F&& f) {
+#define BODYGUARD_VISIT(type, name, owner, noFile, legacy)                                                   \
+    f(std::string_view(#name), name, LegacyRecord::legacy);
+            BODYGUARD_SAVED_FIELDS(BODYGUARD_VISIT)
+        }
+        template <class F>
+        void forEachField(F&& f) const {BODYGUARD_SAVED_FIELDS(BODYGUARD_VISIT)
+#undef BODYGUARD_VISIT
+        }
 
         // Compact JSON: every field in order, floats in the shortest form that reads back exactly.
         std::string ToJson() const;

@@ -42,14 +42,13 @@ bool LeerMiembro(const engine::nrbf::Member& m, float& out) {
     return true;
 }
 
-// Reads the legacy record from the stream's root object, member by member by name, and copies
-// its fields into the record of the same names. A missing member or one of another type means
-// the object is not this record.
-template <class Legacy>
-bool Convertir(const engine::nrbf::Object& objeto, Datos& datos, std::string& error) {
-    Legacy legado;
-    legado.CadaCampo([&](std::string_view nombre, auto& campo) {
-        if (!error.empty()) return;
+// Reads the legacy record from the stream's root object, member by member by name, into the
+// fields of the same names. A missing member or one of another type means the object is not this
+// record, and then nothing of it is taken.
+bool Convertir(const engine::nrbf::Object& objeto, LegacyRecord registro, Datos& datos, std::string& error) {
+    Datos leido = datos;
+    leido.forEachField([&](std::string_view nombre, auto& campo, LegacyRecord de) {
+        if (de != registro || !error.empty()) return;
         const engine::nrbf::Member* m = objeto.find(nombre);
         if (!m)
             error = "falta el miembro " + std::string(nombre);
@@ -57,27 +56,23 @@ bool Convertir(const engine::nrbf::Object& objeto, Datos& datos, std::string& er
             error = "el miembro " + std::string(nombre) + " no tiene su tipo";
     });
     if (!error.empty()) return false;
-    legado.CadaCampo([&](std::string_view nombre, auto& campo) { datos.Asignar(nombre, campo); });
+    datos = leido;
     return true;
 }
 
 struct ArchivoAntiguo {
     std::string_view archivo;
-    std::string_view registro;
-    bool (*convertir)(const engine::nrbf::Object&, Datos&, std::string&);
+    LegacyDatos registro;
 };
 
 // In the order in which they are converted.
 constexpr std::array<ArchivoAntiguo, 6> ArchivosAntiguos = {{
-    {"datos.dat", LegacyDatosBase::Nombre, &Convertir<LegacyDatosBase>},
-    {"datosTiendaPerzonalizarEquipo.dat", LegacyDatosTiendaEquipo::Nombre,
-     &Convertir<LegacyDatosTiendaEquipo>},
-    {"datosTienda.dat", LegacyDatosTienda::Nombre, &Convertir<LegacyDatosTienda>},
-    {"datosTiendaRifleFrancotiradorPerzonalizarEquipo.dat", LegacyDatosRifleFrancotirador::Nombre,
-     &Convertir<LegacyDatosRifleFrancotirador>},
-    {"datosTiendaRifleAsaltoPerzonalizarEquipo.dat", LegacyDatosRifleAsalto::Nombre,
-     &Convertir<LegacyDatosRifleAsalto>},
-    {"datosTiendaPistolaPerzonalizarEquipo.dat", LegacyDatosPistola::Nombre, &Convertir<LegacyDatosPistola>},
+    {"datos.dat", LegacyDatosBase},
+    {"datosTiendaPerzonalizarEquipo.dat", LegacyDatosTiendaEquipo},
+    {"datosTienda.dat", LegacyDatosTienda},
+    {"datosTiendaRifleFrancotiradorPerzonalizarEquipo.dat", LegacyDatosRifleFrancotirador},
+    {"datosTiendaRifleAsaltoPerzonalizarEquipo.dat", LegacyDatosRifleAsalto},
+    {"datosTiendaPistolaPerzonalizarEquipo.dat", LegacyDatosPistola},
 }};
 
 void Apartar(const fs::path& ruta, const std::string& motivo) {
@@ -133,13 +128,13 @@ void MigradorDeDatos::MigrarDatAJson() {
                 Apartar(ruta, leido.error);
                 continue;
             }
-            if (leido.root->boundType != antiguo.registro) {
-                Apartar(ruta,
-                        "guarda " + leido.root->boundType + " en vez de " + std::string(antiguo.registro));
+            if (leido.root->boundType != antiguo.registro.Nombre) {
+                Apartar(ruta, "guarda " + leido.root->boundType + " en vez de " +
+                                  std::string(antiguo.registro.Nombre));
                 continue;
             }
             std::string error;
-            if (!antiguo.convertir(*leido.root, datos, error)) {
+            if (!Convertir(*leido.root, antiguo.registro.registro, datos, error)) {
                 Apartar(ruta, error);
                 continue;
             }
