@@ -4,12 +4,13 @@
 
 #include "Canvas/CanvasScript.h"
 #include "Engine/Core/World.h"
-#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "PosicionesJugador/PosicionesJugadorScript.h"
 #include "Scenes/Arenas.h"
+#include "Scenes/Client.h"
 #include "Scenes/CoreObjects.h"
 #include "Scenes/Enemies.h"
+#include "Scenes/JobUi.h"
 #include "Scenes/PlayerRig.h"
 #include "Scenes/SceneUi.h"
 #include "Scenes/ShopUi.h"
@@ -27,7 +28,7 @@ using sceneui::placed;
 // pop-up, the notification panel, and the shop and the way back to the menu in the pause panel.
 void completeLevelCanvas(engine::World& world, GameObject& canvasObject, CanvasScript& canvas,
                          const PlayerRig& rig) {
-    const Vec2 topLeft{0, 1}, top{0.5f, 1}, middle{0.5f, 0.5f};
+    const Vec2 topLeft{0, 1}, middle{0.5f, 0.5f};
     canvas.MonedasText =
         &label(world, canvasObject, "MonedasText", ": 0", topLeft, {330, -90}, {260, 60}, 36);
 
@@ -37,14 +38,7 @@ void completeLevelCanvas(engine::World& world, GameObject& canvasObject, CanvasS
     coinGain.gameObject().setActive(false);
     canvas.SumaMonedasText = &coinGain;
 
-    // Drawn over the controls but never in a finger's way.
-    GameObject& notice = placed(world, canvasObject, "PanelNotificacion", top, {0, -200}, {900, 90});
-    auto& backdrop = notice.addComponent<engine::Image>();
-    backdrop.setColor({0.1f, 0.1f, 0.1f, 0.7f});
-    backdrop.setRaycastTarget(false);
-    canvas.PanelNotificacion = &notice;
-    canvas.NotificacionText = &label(world, notice, "NotificacionText", "", middle, {0, 0}, {880, 80}, 30);
-    notice.setActive(false);
+    jobui::buildNotificationPanel(world, canvasObject, canvas, 200);
 
     if (GameObject* pause = rig.pausePanel) {
         GameObject& menu = placed(world, *pause, "BotonMenu", middle, {0, -300}, {300, 90});
@@ -68,6 +62,8 @@ void buildLevelScene(engine::World& world, int level) {
     const arenas::Pose& start = arena.playerPoses.at(static_cast<std::size_t>(arena.startPose));
     const PlayerRig rig = buildPlayerRig(world, canvasObject, start.position);
     completeLevelCanvas(world, canvasObject, canvas, rig);
+    jobui::buildJobUi(world, canvasObject, canvas, rig.pausePanel);
+    if (arena.clients) client::buildClient(world, *arena.clients);
 
     auto& poses = world.createObject("PosicionesJugador").addComponent<PosicionesJugadorScript>();
     poses.Jugador = rig.player;

@@ -3,12 +3,11 @@
 #include <string>
 
 #include "Canvas/CanvasScript.h"
-#include "Engine/Audio/AudioListener.h"
 #include "Engine/Core/World.h"
-#include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Scenes/CoreObjects.h"
+#include "Scenes/MenuPlay.h"
 #include "Scenes/Overlays.h"
 #include "Scenes/SceneUi.h"
 #include "Scenes/ShopUi.h"
@@ -30,17 +29,12 @@ engine::Button& button(engine::World& world, engine::GameObject& canvas, const s
 } // namespace
 
 void buildMenuScene(engine::World& world) {
-    auto& camera = world.createObject("MainCamera");
-    camera.setTag("MainCamera");
-    camera.transform().setPosition({0, 1, -10});
-    camera.addComponent<engine::Camera>();
-    camera.addComponent<engine::AudioListener>();
-
     createCoreObjects(world);
     overlays::addIntro(world);
 
     CanvasScript& canvas = sceneui::canvas(world, true);
     engine::GameObject& canvasObject = canvas.gameObject();
+    const PlayerRig rig = menuplay::buildMenuRoom(world, canvasObject); // brings the camera
 
     const Vec2 topLeft{0, 1}, centre{0.5f, 0.5f};
     canvas.MonedasText =
@@ -64,6 +58,8 @@ void buildMenuScene(engine::World& world) {
            {0, -150}, "GMBorrarPartida");
     button(world, canvasObject, "BotonPoliticas", "Políticas de Privacidad", "TextoPoliticas", centre,
            {0, -300}, "GMAbrirLink");
+
+    menuplay::buildMenuChoices(world, canvasObject, canvas, rig);
 
     // Last, so its panel is drawn over every other control of the menu. No weapon set in the
     // menu yet: the shop's upgrades reach the firearms in the levels.

@@ -11,6 +11,7 @@ void CanvasScript::registerOperations(engine::Operations<CanvasScript>& ops) {
     ops.add("GMComprarQuitarAnuncios", &CanvasScript::GMComprarQuitarAnuncios);
     ops.add("CambiarLosGraficos", &CanvasScript::CambiarLosGraficos);
     registerControles(ops); // the play controls, CanvasScriptControles.cpp
+    registerFlujo(ops);     // the flow, CanvasScriptFlujo.cpp
 }
 
 // ---- engine callbacks

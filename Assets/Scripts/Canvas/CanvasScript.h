@@ -91,12 +91,35 @@ public:
     static void registerControles(engine::Operations<CanvasScript>& ops);
     // ---- end of play controls
 
+    // ---- the flow: difficulty and level choice, job start, game over, restart, donkey, tap
+    //      bonus and watch-advert (CanvasScriptFlujo.cpp)
+    void DefineDificultad(int NumeroDificultad);
+    engine::Routine TiempoSeleccionaNivel();
+    void IniciaHorda();
+    engine::Routine TiempoDesaparece();
+    // Called when the client dies: the game-over dialogue 2.5 s later.
+    void GameOver();
+    engine::Routine TiempoPantallaGameOver();
+    void GMReiniciarNivel();
+    void ComprarBurroBailarin();
+    void TrucoPoliticas();
+    void RewardedAdvertShowRewardedAd();
+    static constexpr int PrecioBurro = 70;
+    static constexpr int ToquesTruco = 15;
+    static constexpr int PremioTruco = 10000;
+    static void registerFlujo(engine::Operations<CanvasScript>& ops);
+    // ---- end of the flow
+
     static void registerOperations(engine::Operations<CanvasScript>& ops);
 
 private:
     // ---- safe-area fitting (CanvasScriptSafeArea.cpp)
     void ApplySafeAreaToPanels();
     engine::Routine CheckSafeAreaRoutine();
+
+    // The first step of the start: the talk notification (CanvasScriptFlujo.cpp).
+    void showTalkNotice();
+
     engine::Rect lastSafeArea;
     int Cont = 0;
 };

@@ -52,7 +52,7 @@ void cambiarSensibilidad(CanvasScript& canvas, float valor, const engine::Ref<en
 } // namespace
 
 void CanvasScript::start() {
-    // First comes the talk notification, which arrives with the canvas's job and dialogue work.
+    showTalkNotice();
     engine::Settings& settings = engine::Settings::current();
     ponerSlider(sliderPausa, settings.getFloat(kSensibilidad, SliderValue), "sliderPausa");
     aplicarSensibilidad(FPSController, sliderPausa);

@@ -1,0 +1,27 @@
+#pragma once
+// The client of a level, built on the arena's "Clientes" object: the client manager with its box
+// talk zone, the ducking zone, and the seven figures Persona0..Persona6 (inactive; the manager
+// shows one), each with its health script, its animation state machine and its hit box
+// "DetectorSaludPersona" tagged "Persona". The three zones are triggers on "Ignore Raycast", so
+// shots pass through them.
+#include <memory>
+
+namespace engine {
+class GameObject;
+class World;
+struct AnimatorController;
+} // namespace engine
+
+class ClientesManager;
+
+namespace client {
+
+inline constexpr int kFigureCount = 7;
+inline constexpr float kHealth = 100;
+
+// The figures' state machine: "Agachado" and "Levantarse" (booleans), "Death" (trigger).
+std::shared_ptr<const engine::AnimatorController> figureController();
+
+ClientesManager& buildClient(engine::World& world, engine::GameObject& clientes);
+
+} // namespace client

@@ -1,0 +1,30 @@
+#pragma once
+// The job's part of a level's canvas: the remaining-enemies label, the client's health, the coin
+// pop-up, the talk and accept controls, and the dialogue panel with the client's request, the
+// two job-completed dialogues and the game-over dialogue, each with its own controls; the
+// endless mode's points, record and records-table control; and the pause panel's restart.
+//
+// The talk control opens the request; accepting it closes the dialogue and starts the job.
+namespace engine {
+class GameObject;
+class World;
+} // namespace engine
+
+class CanvasScript;
+
+namespace jobui {
+
+// The notification panel "PanelNotificacion" with its text, hidden, centred `fromTop` canvas
+// units below the top edge: drawn over the controls but never in a finger's way.
+void buildNotificationPanel(engine::World& world, engine::GameObject& canvasObject, CanvasScript& canvas,
+                            float fromTop);
+
+// The endless mode's labels and records-table control, hidden: the spawner shows them. The menu
+// has them too, for the endless mode chosen last, beside a hidden remaining-enemies label.
+void buildEndlessLabels(engine::World& world, engine::GameObject& canvasObject, CanvasScript& canvas);
+
+// Everything above but the endless labels, which it builds as well. `pausePanel` may be null.
+void buildJobUi(engine::World& world, engine::GameObject& canvasObject, CanvasScript& canvas,
+                engine::GameObject* pausePanel);
+
+} // namespace jobui
