@@ -100,6 +100,7 @@ TEST_F(PersonaTest, DeathShowsZeroInRedTurnsTheHitBoxSolidAndCallsGameOverOnce) 
     hard = true;
     loadClientScene();
     persona().Salud = 2.5f; // survives one hit at 1, the second kills
+    const int canvasRoutines = canvas().runningRoutineCount(); // its own, such as the safe-area check
     walker("Atacante", "Enemy", clientAt(), true);
     walker("Otro", "Enemy", clientAt(0.3f), true);
     std::vector<float> hits = hitsDuring(2.f);
@@ -114,7 +115,7 @@ TEST_F(PersonaTest, DeathShowsZeroInRedTurnsTheHitBoxSolidAndCallsGameOverOnce) 
     EXPECT_FALSE(hitBox().getComponent<engine::CapsuleCollider>()->isTrigger());
     EXPECT_EQ(plays("Punch"), 1);
     EXPECT_EQ(plays("PlayerDeath"), 1);
-    EXPECT_EQ(canvas().runningRoutineCount(), 1); // one game over under way
+    EXPECT_EQ(canvas().runningRoutineCount(), canvasRoutines + 1); // one game over under way
 
     stepSeconds(death + 2.4f - time());
     EXPECT_FALSE(canvas().DialogoGameOver->activeSelf());
@@ -130,7 +131,7 @@ TEST_F(PersonaTest, DeathShowsZeroInRedTurnsTheHitBoxSolidAndCallsGameOverOnce) 
     EXPECT_EQ(healthLabel(), "Salud Cliente: 0%");
     EXPECT_EQ(canvas().SaludClienteText->color(), Color(1, 0, 0, 1));
     EXPECT_EQ(plays("PlayerDeath"), 1);
-    EXPECT_EQ(canvas().runningRoutineCount(), 0);
+    EXPECT_EQ(canvas().runningRoutineCount(), canvasRoutines);
 }
 
 TEST_F(PersonaTest, TheRequestCyclesOverEightLevelStartsWithThePay) {
