@@ -8,6 +8,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/UI/PointerInput.h"
 #include "FPS/WeaponManager.h"
+#include "Scenes/JobUi.h"
 #include "Scenes/SceneUi.h"
 
 namespace fpstest {
@@ -37,6 +38,7 @@ void FpsTest::buildLevel(bool bringToLife) {
     canvas = &sceneui::canvas(*world, false);
     canvasObject = &canvas->gameObject();
     rig = buildPlayerRig(*world, *canvasObject, {0, 0.02f, 0});
+    jobui::buildNotificationPanel(*world, *canvasObject, *canvas, 200); // every canvas's start shows it
     box("Suelo", {0, -0.5f, 0}, {200, 1, 200});
     if (bringToLife) world->stepFrame(dt);
 }

@@ -80,7 +80,12 @@ TEST_F(JobScenesTest, TheMenuStartsWithEverythingItsCanvasReachesAndOffersTheFiv
     tap("BotonOpciones");
     EXPECT_TRUE(canvas.sliderOpciones->gameObject().activeInHierarchy());
     EXPECT_EQ(get("PanelOpciones").parent(), &canvas.gameObject());
-    EXPECT_EQ(canvas.gameObject().children().back(), &get("PanelOpciones"));
+    const auto& order = canvas.gameObject().children();
+    auto place = [&](const char* name) {
+        return std::find(order.begin(), order.end(), &get(name)) - order.begin();
+    };
+    for (const char* below : {"FondoMenu", "BotonPoliticas", "BotonDificultad5", "BotonTruco"})
+        EXPECT_GT(place("PanelOpciones"), place(below)) << below;
     tap("BotonCerrarOpciones");
     EXPECT_FALSE(get("PanelOpciones").activeSelf());
 

@@ -293,6 +293,10 @@ TEST_F(TiendaScriptTest, WithoutItsWeaponSetTheShopSaysSoOnceAndStillSells) {
     loadRealLevel();
     ASSERT_TRUE(WeaponManager::weaponManager);
     loadMenu();
+    // The menu's player has a weapon set of its own; take that away as well.
+    ASSERT_TRUE(WeaponManager::weaponManager);
+    engine::Behaviour::destroy(WeaponManager::weaponManager->gameObject());
+    stepFrame();
     EXPECT_FALSE(WeaponManager::weaponManager);
     giveCoins(350);
     shop().ComprarMejorarArma(1);
