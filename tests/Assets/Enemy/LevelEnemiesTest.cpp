@@ -74,7 +74,9 @@ TEST_F(LevelEnemiesTest, ThePlacedEnemiesWalkToTheClientInEveryLevel) {
             ASSERT_TRUE(o->activeSelf()) << o->name();
             Vec3 d = o->transform().position() - client;
             d.y = 0;
-            EXPECT_LT(d.length(), 2.5f) << o->name();
+            // The first stop where they touch the client's hit box; the rest queue behind them,
+            // a body's width apart.
+            EXPECT_LT(d.length(), 3.5f) << o->name();
         }
     }
 }
