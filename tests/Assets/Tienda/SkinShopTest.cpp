@@ -179,7 +179,14 @@ TEST_F(SkinShopTest, ANegativeBalanceRefusesEvenTheFreeSkin) {
 }
 
 TEST_F(SkinShopTest, TheMenuSellsSkinsWithNothingToSkinAndSaysSoOncePerShop) {
+    // The level's applier and shops are gone with it; the menu's must not reach them.
+    loadRealLevel();
+    ASSERT_TRUE(WeaponSkins::weaponSkins);
     loadMenu();
+    EXPECT_FALSE(WeaponSkins::weaponSkins);
+    ASSERT_TRUE(TiendaPerzonalizarEquipo::tiendaPerzonalizarEquipo);
+    EXPECT_EQ(&TiendaPerzonalizarEquipo::tiendaPerzonalizarEquipo->gameObject(),
+              &get("TiendaPerzonalizarEquipo"));
     giveCoins(1000);
     tap("BotonGuante2");
     tap("BotonGuante1");
