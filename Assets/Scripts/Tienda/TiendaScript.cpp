@@ -4,8 +4,11 @@
 #include <charconv>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
+#include "Canvas/CanvasScript.h"
 #include "CargarYGuardar/CargarYGuardar.h"
+#include "CargarYGuardar/SavedFields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Serialization/JsonRecord.h"
 #include "FPS/WeaponManager.h"
@@ -13,6 +16,10 @@
 #include "GameManager.h"
 #include "Requerido.h"
 #include "Sounds/SoundManager.h"
+#include "Tienda/TiendaPerzonalizarEquipo.h"
+#include "Tienda/TiendaPistolaPerzonalizarEquipo.h"
+#include "Tienda/TiendaRifleAsaltoPerzonalizarEquipo.h"
+#include "Tienda/TiendaRifleFrancotiradorPerzonalizarEquipo.h"
 
 namespace {
 
@@ -245,23 +252,10 @@ void TiendaScript::escribirEnArma(int Tipo) {
 }
 
 void TiendaScript::TiendaBorrarPartida() {
-    // The weapon values a new game starts with are the save's no-file defaults.
+    // A new game's weapon values: the no-file value of every saved row this class owns.
     const auto d = CargarYGuardar::DatosAGuardar::ValoresSinArchivo();
-    FusilAsaltoComprado = d.FusilAsaltoComprado;
-    RifleFrancotiradorComprado = d.RifleFrancotiradorComprado;
-    PistolaNivel = d.PistolaNivel;
-    PrecioMejorarPistola = d.PrecioMejorarPistola;
-    DanoPistola = d.DanoPistola;
-    TamanoCargador = d.TamanoCargador;
-    BalasTotales = d.BalasTotales;
-    FusilNivel = d.FusilNivel;
-    PrecioMejorarFusil = d.PrecioMejorarFusil;
-    DanoFusil = d.DanoFusil;
-    TamanoCargadorFusil = d.TamanoCargadorFusil;
-    BalasTotalesFusil = d.BalasTotalesFusil;
-    RifleNivel = d.RifleNivel;
-    PrecioMejorarRifle = d.PrecioMejorarRifle;
-    DanoRifle = d.DanoRifle;
-    TamanoCargadorRifle = d.TamanoCargadorRifle;
-    BalasTotalesRifle = d.BalasTotalesRifle;
+#define BODYGUARD_RESET_SHOP(type, name, owner, noFile, legacy)                                              \
+    if constexpr (std::is_same_v<owner, TiendaScript>) owner::name = d.name;
+    BODYGUARD_SAVED_FIELDS(BODYGUARD_RESET_SHOP)
+#undef BODYGUARD_RESET_SHOP
 }
