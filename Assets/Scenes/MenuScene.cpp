@@ -61,7 +61,6 @@ void buildMenuScene(engine::World& world) {
 
     menuplay::buildMenuChoices(world, canvasObject, canvas, rig);
 
-    // Last, so its panel is drawn over every other control of the menu. No weapon set in the
-    // menu yet: the shop's upgrades reach the firearms in the levels.
-    buildShop(world, canvas, canvasObject, {0, -430}, nullptr);
+    // Last, so its panel is drawn over every other control of the menu.
+    buildShop(world, canvas, canvasObject, {0, -430}, &rig);
 }

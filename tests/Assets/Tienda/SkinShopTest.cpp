@@ -178,24 +178,25 @@ TEST_F(SkinShopTest, ANegativeBalanceRefusesEvenTheFreeSkin) {
     EXPECT_EQ(skinOf("GuantesRifleAsalto"), "Color2Guantes");
 }
 
-TEST_F(SkinShopTest, TheMenuSellsSkinsWithNothingToSkinAndSaysSoOncePerShop) {
-    // The level's applier and shops are gone with it; the menu's must not reach them.
+TEST_F(SkinShopTest, WithoutAnApplierTheShopsStillSellAndSayItOnce) {
+    // The level's applier is gone with it; the menu's is its own.
     loadRealLevel();
-    ASSERT_TRUE(WeaponSkins::weaponSkins);
     loadMenu();
-    EXPECT_FALSE(WeaponSkins::weaponSkins);
-    ASSERT_TRUE(TiendaPerzonalizarEquipo::tiendaPerzonalizarEquipo);
-    EXPECT_EQ(&TiendaPerzonalizarEquipo::tiendaPerzonalizarEquipo->gameObject(),
-              &get("TiendaPerzonalizarEquipo"));
+    ASSERT_TRUE(WeaponSkins::weaponSkins);
+    EXPECT_EQ(&WeaponSkins::weaponSkins->gameObject(), &get("WeaponSkins"));
+    engine::Behaviour::destroy(get("WeaponSkins"));
+    stepFrame();
+    ASSERT_FALSE(WeaponSkins::weaponSkins);
     giveCoins(1000);
     tap("BotonGuante2");
     tap("BotonGuante1");
     EXPECT_EQ(TiendaPerzonalizarEquipo::UltimoGuanteEquipado, 1);
     EXPECT_TRUE(TiendaPerzonalizarEquipo::Guante2Comprado);
+    EXPECT_EQ(labels(kItems[0]), (Strings{"Comprado y Equipado", "Comprado", "5000 monedas"}));
     int said = 0;
     for (const auto& l : lines(engine::LogLevel::Info))
         said += l.find("no hay WeaponSkins") != std::string::npos;
-    EXPECT_EQ(said, 4);
+    EXPECT_EQ(said, 1);
     EXPECT_EQ(lines(engine::LogLevel::Error), Strings{});
 }
 
