@@ -1,6 +1,6 @@
 // A level with a job under way: Nivel1 on normal difficulty, the job started, four orcs out,
-// walking on the crowd to the client and attacking it. One whole frame, and the physics step alone
-// while the four walk.
+// walking on the crowd to the client, then attacking it while it ducks. One whole frame in either
+// phase, and the physics step alone while the four walk.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -50,13 +50,32 @@ struct Job {
     }
 };
 
-void BM_JobFrame(benchmark::State& state) {
+// The orcs take some ten seconds to reach the client: 300 frames from the first second on are all
+// walking.
+void BM_JobFrameWalking(benchmark::State& state) {
     Job job;
+    job.world->stepSeconds(1);
     for (auto _ : state)
         job.world->stepFrame(1.f / 60.f);
     state.counters["enemies out"] = job.out();
 }
-BENCHMARK(BM_JobFrame)->Name("Job/one frame, four enemies out")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_JobFrameWalking)
+    ->Name("Job/one frame, four enemies walking")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300);
+
+// At the client: the four hit it through its damage gate, and it ducks.
+void BM_JobFrameAttacking(benchmark::State& state) {
+    Job job;
+    job.world->stepSeconds(25);
+    for (auto _ : state)
+        job.world->stepFrame(1.f / 60.f);
+    state.counters["enemies out"] = job.out();
+}
+BENCHMARK(BM_JobFrameAttacking)
+    ->Name("Job/one frame, four enemies attacking, the client ducking")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1500);
 
 void BM_JobPhysicsStep(benchmark::State& state) {
     Job job;
