@@ -35,6 +35,36 @@ void main() {
 }
 )";
 
+const char* kBillboardVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vCorner = aCorner;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+// Full colour out to two thirds of the radius, then soft to the rim.
+const char* kBillboardFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float edge = 1.0 - smoothstep(0.66, 1.0, length(vCorner));
+    if (edge <= 0.0) discard;
+    fragColor = vec4(vColor.rgb, vColor.a * edge);
+}
+)";
+
+struct BillboardVertex {
+    float px, py, pz, cx, cy, r, g, b, a;
+};
+
 struct Vertex {
     float px, py, pz, nx, ny, nz;
 };
@@ -130,6 +160,26 @@ std::vector<Vertex> planeVertices() {
     return v;
 }
 
+GLuint compile(GLenum kind, const char* src);
+
+GLuint link(const char* vertex, const char* fragment) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertex), fs = compile(GL_FRAGMENT_SHADER, fragment);
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        engine::Log::error("shader program did not link");
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
 GLuint compile(GLenum kind, const char* src) {
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &src, nullptr);
@@ -152,6 +202,10 @@ struct GlRenderer::Impl {
     Mesh meshes[5];
     Mat4 viewProj;
     bool ok = false;
+    GLuint billboardProgram = 0;
+    GLint uBillboardViewProj = -1;
+    GLuint billboardVao = 0, billboardVbo = 0;
+    std::vector<BillboardVertex> billboardVertices;
 
     Mesh upload(const std::vector<Vertex>& v) {
         Mesh m;
@@ -173,17 +227,8 @@ struct GlRenderer::Impl {
 };
 
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertex), fs = compile(GL_FRAGMENT_SHADER, kFragment);
-    impl_->program = glCreateProgram();
-    glAttachShader(impl_->program, vs);
-    glAttachShader(impl_->program, fs);
-    glLinkProgram(impl_->program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint linked = 0;
-    glGetProgramiv(impl_->program, GL_LINK_STATUS, &linked);
-    impl_->ok = linked != 0;
-    if (!impl_->ok) engine::Log::error("shader program did not link");
+    impl_->program = link(kVertex, kFragment);
+    impl_->ok = impl_->program != 0;
     impl_->uModel = glGetUniformLocation(impl_->program, "uModel");
     impl_->uViewProj = glGetUniformLocation(impl_->program, "uViewProj");
     impl_->uColor = glGetUniformLocation(impl_->program, "uColor");
@@ -192,6 +237,21 @@ GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {
     impl_->meshes[int(Primitive::Capsule)] = impl_->upload(capsuleVertices());
     impl_->meshes[int(Primitive::Cylinder)] = impl_->upload(cylinderVertices());
     impl_->meshes[int(Primitive::Plane)] = impl_->upload(planeVertices());
+
+    impl_->billboardProgram = link(kBillboardVertex, kBillboardFragment);
+    impl_->uBillboardViewProj = glGetUniformLocation(impl_->billboardProgram, "uViewProj");
+    glGenVertexArrays(1, &impl_->billboardVao);
+    glGenBuffers(1, &impl_->billboardVbo);
+    glBindVertexArray(impl_->billboardVao);
+    glBindBuffer(GL_ARRAY_BUFFER, impl_->billboardVbo);
+    const auto stride = static_cast<GLsizei>(sizeof(BillboardVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
 }
 
 GlRenderer::~GlRenderer() {
@@ -200,6 +260,9 @@ GlRenderer::~GlRenderer() {
         glDeleteVertexArrays(1, &m.vao);
     }
     glDeleteProgram(impl_->program);
+    glDeleteBuffers(1, &impl_->billboardVbo);
+    glDeleteVertexArrays(1, &impl_->billboardVao);
+    glDeleteProgram(impl_->billboardProgram);
 }
 
 bool GlRenderer::ok() const {
@@ -232,6 +295,31 @@ void GlRenderer::draw(Primitive shape, const Mat4& model, engine::Color color) {
     glUniform4f(impl_->uColor, color.r, color.g, color.b, color.a);
     glBindVertexArray(m.vao);
     glDrawArrays(GL_TRIANGLES, 0, m.count);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::drawBillboards(const std::vector<Billboard>& quads, engine::Vec3 right, engine::Vec3 up) {
+    if (quads.empty() || !impl_->billboardProgram) return;
+    std::vector<BillboardVertex>& v = impl_->billboardVertices;
+    v.clear();
+    for (const Billboard& q : quads) {
+        const engine::Vec3 r = right * q.halfSize, u = up * q.halfSize;
+        const engine::Vec3 corners[4] = {q.centre - r - u, q.centre + r - u, q.centre + r + u,
+                                         q.centre - r + u};
+        const float cx[4] = {-1, 1, 1, -1}, cy[4] = {-1, -1, 1, 1};
+        for (int i : {0, 1, 2, 0, 2, 3})
+            v.push_back({corners[i].x, corners[i].y, corners[i].z, cx[i], cy[i], q.color.r, q.color.g,
+                         q.color.b, q.color.a});
+    }
+    glUseProgram(impl_->billboardProgram);
+    glUniformMatrix4fv(impl_->uBillboardViewProj, 1, GL_FALSE, impl_->viewProj.m);
+    glBindVertexArray(impl_->billboardVao);
+    glBindBuffer(GL_ARRAY_BUFFER, impl_->billboardVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(BillboardVertex)), v.data(),
+                 GL_STREAM_DRAW);
+    glDepthMask(GL_FALSE);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
+    glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
 

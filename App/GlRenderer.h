@@ -1,6 +1,7 @@
 #pragma once
 // Draws lit primitive shapes with OpenGL 3.3 core. Needs a current GL context for every call.
 #include <memory>
+#include <vector>
 
 #include "App/Mat4.h"
 #include "Engine/Core/Math.h"
@@ -8,6 +9,13 @@
 namespace app {
 
 enum class Primitive { Box, Sphere, Capsule, Cylinder, Plane };
+
+// A soft round quad facing the camera, unlit.
+struct Billboard {
+    engine::Vec3 centre;
+    float halfSize = 0;
+    engine::Color color;
+};
 
 class GlRenderer {
 public:
@@ -24,6 +32,9 @@ public:
     // Shapes at unit size: a box of side 1, a sphere of diameter 1, a capsule and a cylinder of
     // diameter 1 and height 2 (along y), a plane of 10 by 10 facing +y.
     void draw(Primitive shape, const Mat4& model, engine::Color color);
+    // Quads spanned by the camera's right and up directions; blended over what is drawn, tested
+    // against its depth but not writing it, so overlapping sparks all show.
+    void drawBillboards(const std::vector<Billboard>& quads, engine::Vec3 right, engine::Vec3 up);
 
 private:
     struct Impl;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iostream>
 
 #include "App/GlRenderer.h"
@@ -16,6 +17,7 @@
 #include "Engine/Platform/Browser.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Scenes/GameScenes.h"
 
@@ -53,6 +55,47 @@ engine::Vec3 meshScale(const engine::Renderer& r) {
     }
 }
 
+// A burst's sparks, and the smallest a spark is drawn, in pixels across, so a far impact still shows.
+constexpr int kSparks = 14;
+constexpr float kSmallestSparkPixels = 4.f;
+
+// A repeatable scatter for one play of one effect: the same sparks fly every frame of that play.
+float scatter(std::uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+}
+
+// The sparks of a playing effect as this camera sees them: a core at the effect's position and
+// sparks flying out in all directions, slowing as they go, all fading out over the duration.
+void addBurst(const engine::ParticleSystem& fx, engine::Vec3 eye, engine::Vec3 forward,
+              float pixelsPerUnitAt1, std::vector<Billboard>& out) {
+    const float duration = std::max(fx.duration, 0.01f);
+    float age = fx.elapsed();
+    if (fx.loop) age = std::fmod(age, duration);
+    const float t = std::clamp(age / duration, 0.f, 1.f);
+    const float fade = 1.f - t * t;
+    const engine::Vec3 origin = fx.transform().position();
+    auto add = [&](engine::Vec3 at, float halfSize, float alpha) {
+        const float depth = engine::Vec3::dot(at - eye, forward);
+        if (depth <= 0.01f) return;
+        const float smallest = 0.5f * kSmallestSparkPixels * depth / pixelsPerUnitAt1;
+        engine::Color c = fx.color;
+        c.a *= alpha;
+        out.push_back({at, std::max(halfSize, smallest), c});
+    };
+    add(origin, fx.startSize * 1.6f * (1.f - 0.5f * t), fade);
+    std::uint32_t state = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&fx)) * 2654435761u +
+                          static_cast<std::uint32_t>(fx.playCount()) * 40503u;
+    const float travelled = fx.startSpeed * duration * (1.f - (1.f - t) * (1.f - t)) * 0.5f;
+    for (int i = 0; i < kSparks; ++i) {
+        const float z = scatter(state) * 2.f - 1.f, a = scatter(state) * 2.f * engine::kPi;
+        const float ring = std::sqrt(std::max(0.f, 1.f - z * z));
+        const engine::Vec3 dir{ring * std::cos(a), z, ring * std::sin(a)};
+        const float reach = 0.4f + 0.6f * scatter(state);
+        add(origin + dir * (travelled * reach), fx.startSize * (1.f - 0.6f * t), fade);
+    }
+}
+
 // Draws the scene at the point of the frame where drawing belongs: after the after-frame
 // callbacks, before the end-of-frame removals.
 class Presenter : public engine::Service {
@@ -74,9 +117,12 @@ public:
     }
 
 private:
+    std::vector<Billboard> sparks_;
+
     void drawCameras(int w, int h) {
         std::vector<engine::Camera*> cameras;
         std::vector<engine::Renderer*> renderers;
+        std::vector<engine::ParticleSystem*> effects;
         for (const auto& o : world().objects()) {
             if (o->isDestroyed() || !o->activeInHierarchy()) continue;
             for (const auto& c : o->components()) {
@@ -84,6 +130,8 @@ private:
                     cameras.push_back(cam);
                 else if (auto* r = dynamic_cast<engine::Renderer*>(c.get()); r && r->isVisible())
                     renderers.push_back(r);
+                else if (auto* fx = dynamic_cast<engine::ParticleSystem*>(c.get()); fx && fx->isPlaying())
+                    effects.push_back(fx);
             }
         }
         std::stable_sort(
@@ -103,6 +151,16 @@ private:
                 engine::Vec3 scale = engine::Vec3::scale(rt.lossyScale(), meshScale(*r));
                 gl->draw(primitiveOf(r->shape), Mat4::trs(rt.position(), rt.rotation(), scale), r->color());
             }
+            // Effects last, blended over this camera's solid shapes.
+            const engine::Vec3 forward = t.rotation() * engine::Vec3::forward();
+            const float pixelsPerUnitAt1 =
+                0.5f * static_cast<float>(h) / std::tan(cam->fieldOfView * engine::kDeg2Rad * 0.5f);
+            sparks_.clear();
+            for (engine::ParticleSystem* fx : effects)
+                if (cam->cullingMask & (1u << fx->gameObject().layer()))
+                    addBurst(*fx, t.position(), forward, pixelsPerUnitAt1, sparks_);
+            gl->drawBillboards(sparks_, t.rotation() * engine::Vec3::right(),
+                               t.rotation() * engine::Vec3::up());
         }
     }
 };

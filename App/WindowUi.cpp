@@ -5,6 +5,8 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -39,12 +41,105 @@ ImVec2 bottomRight(engine::Rect r, float h) {
     return {r.xMax(), h - r.y};
 }
 
+engine::Color darker(engine::Color c, float by) {
+    return {c.r * by, c.g * by, c.b * by, c.a};
+}
+
+// The scope: the image's colour over everything outside a round window, a dark rim round the
+// window and a reticle across it, thin in the middle and heavy towards the rim, open at its centre
+// so the target stays in view.
+void drawScope(ImDrawList& dl, ImVec2 min, ImVec2 max, engine::Color color) {
+    const ImVec2 c{(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
+    const float radius = 0.46f * std::min(max.x - min.x, max.y - min.y);
+    const ImU32 surround = toImColor(color);
+    // Slices from the window's edge out to the rectangle's, broken at the rectangle's corners so
+    // that each slice is convex. Without anti-aliased fill the slices meet without seams.
+    std::vector<float> angles;
+    constexpr int kSegments = 96;
+    for (int i = 0; i < kSegments; ++i)
+        angles.push_back(2.f * engine::kPi * static_cast<float>(i) / kSegments);
+    for (ImVec2 corner : {min, ImVec2{max.x, min.y}, max, ImVec2{min.x, max.y}})
+        angles.push_back(
+            std::fmod(std::atan2(corner.y - c.y, corner.x - c.x) + 2.f * engine::kPi, 2.f * engine::kPi));
+    std::sort(angles.begin(), angles.end());
+    auto inner = [&](float a) { return ImVec2{c.x + radius * std::cos(a), c.y + radius * std::sin(a)}; };
+    auto outer = [&](float a) {
+        const float dx = std::cos(a), dy = std::sin(a);
+        float t = FLT_MAX;
+        if (dx > 1e-6f) t = std::min(t, (max.x - c.x) / dx);
+        if (dx < -1e-6f) t = std::min(t, (min.x - c.x) / dx);
+        if (dy > 1e-6f) t = std::min(t, (max.y - c.y) / dy);
+        if (dy < -1e-6f) t = std::min(t, (min.y - c.y) / dy);
+        t = std::max(t, radius);
+        return ImVec2{c.x + dx * t, c.y + dy * t};
+    };
+    const ImDrawListFlags flags = dl.Flags;
+    dl.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        const float a0 = angles[i],
+                    a1 = i + 1 < angles.size() ? angles[i + 1] : angles[0] + 2.f * engine::kPi;
+        if (a1 - a0 < 1e-6f) continue;
+        dl.AddQuadFilled(inner(a0), inner(a1), outer(a1), outer(a0), surround);
+    }
+    dl.Flags = flags;
+    const ImU32 ink = IM_COL32(0, 0, 0, 255);
+    dl.AddCircle(c, radius, ink, kSegments, 3.f);
+    const float thin = std::max(1.f, radius * 0.006f), heavy = std::max(3.f, radius * 0.025f);
+    const float gap = radius * 0.04f, heavyFrom = radius * 0.55f;
+    for (ImVec2 d : {ImVec2{1, 0}, ImVec2{-1, 0}, ImVec2{0, 1}, ImVec2{0, -1}}) {
+        auto at = [&](float r) { return ImVec2{c.x + d.x * r, c.y + d.y * r}; };
+        dl.AddLine(at(gap), at(heavyFrom), ink, thin);
+        dl.AddLine(at(heavyFrom), at(radius), ink, heavy);
+    }
+}
+
+// A thin cross of four arms round an open middle, so what is aimed at shows through.
+void drawCross(ImDrawList& dl, ImVec2 min, ImVec2 max, ImU32 color) {
+    const ImVec2 c{(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
+    const float half = 0.5f * std::min(max.x - min.x, max.y - min.y);
+    const float thick = std::max(1.f, half * 0.09f), gap = half * 0.3f;
+    dl.AddRectFilled({c.x - thick, min.y}, {c.x + thick, c.y - gap}, color);
+    dl.AddRectFilled({c.x - thick, c.y + gap}, {c.x + thick, max.y}, color);
+    dl.AddRectFilled({min.x, c.y - thick}, {c.x - gap, c.y + thick}, color);
+    dl.AddRectFilled({c.x + gap, c.y - thick}, {max.x, c.y + thick}, color);
+}
+
+void drawCoin(ImDrawList& dl, ImVec2 min, ImVec2 max, engine::Color color) {
+    const ImVec2 c{(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
+    const float radius = 0.45f * std::min(max.x - min.x, max.y - min.y);
+    dl.AddCircleFilled(c, radius, toImColor(color), 32);
+    dl.AddCircle(c, radius, toImColor(darker(color, 0.65f)), 32, std::max(1.f, radius * 0.14f));
+    dl.AddCircle(c, radius * 0.55f, toImColor(darker(color, 0.75f)), 24, std::max(1.f, radius * 0.1f));
+}
+
+void drawImage(ImDrawList& dl, const engine::Image& img, engine::Rect r, float h) {
+    const ImVec2 min = topLeft(r, h), max = bottomRight(r, h);
+    switch (img.sprite()) {
+    case engine::Sprite::Rectangle:
+        dl.AddRectFilled(min, max, toImColor(img.color()), 4.f);
+        break;
+    case engine::Sprite::Cross:
+        drawCross(dl, min, max, toImColor(img.color()));
+        break;
+    case engine::Sprite::Scope:
+        drawScope(dl, min, max, img.color());
+        break;
+    case engine::Sprite::Coin:
+        drawCoin(dl, min, max, img.color());
+        break;
+    case engine::Sprite::Knob:
+        dl.AddCircleFilled({(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f},
+                           0.5f * std::min(max.x - min.x, max.y - min.y), toImColor(img.color()), 48);
+        break;
+    }
+}
+
 void drawTree(engine::GameObject& o, ImDrawList& dl, float h) {
     if (!o.activeInHierarchy()) return;
     if (auto* rt = o.getComponent<engine::RectTransform>()) {
         engine::Rect r = rt->worldRect();
         if (auto* img = o.getComponent<engine::Image>(); img && img->enabled() && img->color().a > 0.f)
-            dl.AddRectFilled(topLeft(r, h), bottomRight(r, h), toImColor(img->color()), 4.f);
+            drawImage(dl, *img, r, h);
         if (auto* slider = o.getComponent<engine::Slider>(); slider && slider->enabled()) {
             float x = slider->screenXOfValue(slider->value());
             float cy = h - (r.y + r.height * 0.5f);

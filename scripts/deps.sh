@@ -4,7 +4,7 @@
 set -eu
 packages=(cmake g++ make pkg-config libbullet-dev librecast-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libimgui-dev libgl-dev xdg-utils
-          fonts-dejavu-core libgl1-mesa-dri libegl-mesa0)
+          fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libstb-dev)
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

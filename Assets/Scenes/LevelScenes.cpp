@@ -29,8 +29,8 @@ using sceneui::placed;
 void completeLevelCanvas(engine::World& world, GameObject& canvasObject, CanvasScript& canvas,
                          const PlayerRig& rig) {
     const Vec2 topLeft{0, 1}, middle{0.5f, 0.5f};
-    canvas.MonedasText =
-        &label(world, canvasObject, "MonedasText", ": 0", topLeft, {330, -90}, {260, 60}, 36);
+    canvas.MonedasText = &sceneui::withCoin(
+        label(world, canvasObject, "MonedasText", ": 0", topLeft, {330, -90}, {260, 60}, 36));
 
     engine::Text& coinGain =
         label(world, canvasObject, "SumaMonedasText", "", topLeft, {330, -150}, {260, 50}, 30);

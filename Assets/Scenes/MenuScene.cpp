@@ -37,8 +37,8 @@ void buildMenuScene(engine::World& world) {
     const PlayerRig rig = menuplay::buildMenuRoom(world, canvasObject); // brings the camera
 
     const Vec2 topLeft{0, 1}, centre{0.5f, 0.5f};
-    canvas.MonedasText =
-        &sceneui::label(world, canvasObject, "MonedasText", ": 0", topLeft, {220, -60}, {360, 70}, 40);
+    canvas.MonedasText = &sceneui::withCoin(
+        sceneui::label(world, canvasObject, "MonedasText", ": 0", topLeft, {220, -60}, {360, 70}, 40));
 
     auto& removeAds = button(world, canvasObject, "BotonComprarQuitarAnuncios", "Eliminar Anuncios",
                              "TextoEliminarAnuncios", centre, {0, 300}, "GMComprarQuitarAnuncios");

@@ -72,12 +72,14 @@ void addAimMarks(engine::World& world, GameObject& canvas, PlayerRig& r) {
     GameObject& cross = placed(world, canvas, "crossHair", kMiddle, {0, 0}, {36, 36});
     auto& crossImage = cross.addComponent<engine::Image>();
     crossImage.setColor({1, 1, 1, 0.8f});
+    crossImage.setSprite(engine::Sprite::Cross);
     crossImage.setRaycastTarget(false);
     r.crossHair = &cross;
 
     GameObject& scope = stretched(world, canvas, "scopeOverlay", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto& scopeImage = scope.addComponent<engine::Image>();
     scopeImage.setColor({0, 0, 0, 0.85f});
+    scopeImage.setSprite(engine::Sprite::Scope);
     scopeImage.setRaycastTarget(false);
     scope.setActive(false);
     r.scopeOverlay = &scope;
@@ -87,6 +89,7 @@ void addAimMarks(engine::World& world, GameObject& canvas, PlayerRig& r) {
 void addCombatControls(engine::World& world, GameObject& canvas, PlayerRig& r, CanvasControls& out) {
     GameObject& stick = placed(world, canvas, "Joystick", kBottomLeft, {260, 260}, {320, 320});
     stick.addComponent<engine::Image>().setColor({1, 1, 1, 0.25f});
+    stick.getComponent<engine::Image>()->setSprite(engine::Sprite::Knob);
     r.joystick = &stick.addComponent<engine::Joystick>();
 
     GameObject& ammo = placed(world, canvas, "ammoText", kBottomRight, {-220, 70}, {260, 60});

@@ -209,6 +209,9 @@ WeaponRanged& firearm(engine::World& world, GameObject& manager, const FirearmDe
     auto& fx = flash.addComponent<engine::ParticleSystem>();
     fx.playOnAwake = false;
     fx.duration = 0.05f;
+    fx.color = {1.f, 0.8f, 0.25f, 1.f};
+    fx.startSize = 0.025f;
+    fx.startSpeed = 0.8f;
     w.muzzleFlash = &fx;
     GameObject& bullets = part(world, o, "magazineBullets", {0, -0.1f, 0.02f}, engine::MeshShape::Box,
                                {0.03f, 0.05f, 0.03f}, {0.8f, 0.65f, 0.2f});

@@ -33,6 +33,16 @@ engine::Text& label(engine::World& world, GameObject& parent, const std::string&
     return t;
 }
 
+engine::Text& withCoin(engine::Text& label) {
+    GameObject& o = label.gameObject();
+    auto& coin =
+        placed(o.world(), o, "IconoMonedas", {0, 0.5f}, {30, 0}, {50, 50}).addComponent<engine::Image>();
+    coin.setSprite(engine::Sprite::Coin);
+    coin.setColor({1.f, 0.8f, 0.2f, 1.f});
+    coin.setRaycastTarget(false);
+    return label;
+}
+
 engine::Button& button(GameObject& o, engine::Color face, const char* caption, int fontSize,
                        const std::string& captionName) {
     o.addComponent<engine::Image>().setColor(face);

@@ -29,6 +29,8 @@ engine::GameObject& placed(engine::World& world, engine::GameObject& parent, con
 engine::Text& label(engine::World& world, engine::GameObject& parent, const std::string& name,
                     const std::string& text, engine::Vec2 anchor, engine::Vec2 centre, engine::Vec2 size,
                     int fontSize);
+// Puts a coin at the left end of a coin-count label; returns the label.
+engine::Text& withCoin(engine::Text& label);
 // Makes `o` a button with a face of colour `face` and, given a caption, a white label child named
 // `captionName` that fills it.
 engine::Button& button(engine::GameObject& o, engine::Color face, const char* caption, int fontSize = 22,

@@ -226,8 +226,8 @@ void buildShop(engine::World& world, CanvasScript& canvas, GameObject& parent, V
     auto& shop = shopObject.addComponent<TiendaScript>();
     if (rig) addSkinApplier(world, *rig);
 
-    canvas.MonedasTiendaText =
-        &label(world, parent, "MonedasTiendaText", ": 0", kTopRight, {-220, -60}, {360, 70}, 40);
+    canvas.MonedasTiendaText = &sceneui::withCoin(
+        label(world, parent, "MonedasTiendaText", ": 0", kTopRight, {-220, -60}, {360, 70}, 40));
 
     // The opener first, so the open panel is drawn over it.
     GameObject& opener = placed(world, parent, "BotonTienda", kMiddle, openerCentre, {300, 90});

@@ -70,6 +70,9 @@ engine::Template barrilRoto(const std::string& barril) {
 
                 auto& fire = root.addComponent<engine::ParticleSystem>();
                 fire.duration = 1.5f;
+                fire.color = {1.f, 0.45f, 0.1f, 0.9f};
+                fire.startSize = 0.3f;
+                fire.startSpeed = 3.f;
                 fire.playOnAwake = false;
                 auto& explosion = explosionOn(root);
                 explosion.explosion = &fire;

@@ -16,12 +16,18 @@ using engine::GameObject;
 void buildBulletImpact(GameObject& root) {
     auto& fx = root.addComponent<engine::ParticleSystem>();
     fx.duration = 0.4f;
+    fx.color = {1.f, 0.85f, 0.45f, 1.f};
+    fx.startSize = 0.05f;
+    fx.startSpeed = 4.f;
     addShape(root, engine::MeshShape::Sphere, {0.06f, 0.06f, 0.06f}, {0.9f, 0.8f, 0.5f});
 }
 
 void buildExplosionEffect(GameObject& root) {
     auto& fx = root.addComponent<engine::ParticleSystem>();
     fx.duration = 1.5f;
+    fx.color = {1.f, 0.5f, 0.1f, 0.9f};
+    fx.startSize = 0.35f;
+    fx.startSpeed = 5.f;
     addShape(root, engine::MeshShape::Sphere, {2.f, 2.f, 2.f}, {1.f, 0.55f, 0.1f, 0.6f});
     root.addComponent<TimedObjectDestroyer>().lifeTime = 2.f;
 }

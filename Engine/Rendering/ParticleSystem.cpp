@@ -26,6 +26,10 @@ bool ParticleSystem::isPlaying() const {
     return gameObject().world().clock().gameTime - startedAt_ < duration;
 }
 
+float ParticleSystem::elapsed() const {
+    return static_cast<float>(gameObject().world().clock().gameTime - startedAt_);
+}
+
 void ParticleSystem::onActivated() {
     if (playOnAwake) play();
 }

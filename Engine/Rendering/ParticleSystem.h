@@ -4,7 +4,12 @@
 // `duration` seconds of game time after its last play (so a pause holds it). An effect with
 // playOnAwake plays whenever its object is activated; deactivating the object stops it. Playing
 // an effect whose object is not active does nothing, with a log line.
+//
+// The window draws a playing effect as a burst from its object's position: small camera-facing
+// quads of `color` that fly out at about `startSpeed` and fade over the duration (a looping
+// effect bursts again every duration).
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Math.h"
 
 namespace engine {
 
@@ -13,10 +18,15 @@ public:
     float duration = 1;
     bool loop = false;
     bool playOnAwake = true;
+    Color color = Color::white();
+    float startSize = 0.1f; // half the side of a quad, in scene units
+    float startSpeed = 1.f; // scene units a second
 
     void play();
     void stop();
     bool isPlaying() const;
+    // Game seconds since the last play.
+    float elapsed() const;
     // How many times it has been started, for tests.
     int playCount() const { return playCount_; }
 

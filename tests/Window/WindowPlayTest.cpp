@@ -1,83 +1,113 @@
-// A level played in the window as a person would, with SDL events pushed into its queue.
+// A level played in the window as a person would, and what the person sees.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
-#include <filesystem>
-#include <functional>
-#include <map>
-#include <string>
-
-#include "App/WindowDriver.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
-#include "Engine/UI/RectTransform.h"
+#include "Engine/Rendering/Camera.h"
 #include "FPS/WeaponRanged.h"
+#include "WindowRun.h"
 
 namespace {
 
-// Pushes a left-button press or release at the middle of an interface object, as the mouse would.
-void mouseOn(const app::WindowFrame& f, const char* object, bool down) {
-    engine::GameObject* o = f.world.find(object);
-    ASSERT_NE(o, nullptr) << object;
-    engine::Rect r = o->getComponent<engine::RectTransform>()->worldRect();
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = static_cast<int>(r.x + r.width * 0.5f);
-    e.button.y = f.height - static_cast<int>(r.y + r.height * 0.5f);
-    SDL_PushEvent(&e);
-}
+using windowtest::Picture;
+using windowtest::Rgb;
+using windowtest::SceneRun;
 
-// Runs Nivel1 in a small offscreen window for `frames` frames, calling `at[frame]` before that
-// frame's events are read and `after` once each frame is drawn.
-struct LevelRun {
-    std::map<int, std::function<void(const app::WindowFrame&)>> at;
-    std::function<void(const app::WindowFrame&)> after;
+// The level has faded in from black by then.
+constexpr int kSettled = 50;
 
-    void run(int frames, const char* dataName) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        app::Options o;
-        std::filesystem::path data = std::filesystem::temp_directory_path() / dataName;
-        std::filesystem::remove_all(data);
-        o.dataDir = data.string();
-        o.scene = "Nivel1";
-        o.screenWidth = 640;
-        o.screenHeight = 360;
-        app::WindowRunLimits limits;
-        limits.maxFrames = frames;
-        limits.beforeFrame = [this](const app::WindowFrame& f) {
-            if (auto it = at.find(f.frame); it != at.end()) it->second(f);
-        };
-        limits.afterFrame = [this](const app::WindowFrame& f) {
-            if (after) after(f);
-        };
-        ASSERT_EQ(app::runWindow(o, limits), 0);
-    }
-};
-
-WeaponRanged* pistol(const app::WindowFrame& f) {
-    engine::GameObject* o = f.world.find("Pistola");
+WeaponRanged* weapon(const app::WindowFrame& f, const char* name) {
+    engine::GameObject* o = f.world.find(name);
     return o ? o->getComponent<WeaponRanged>() : nullptr;
 }
 
 // A click that goes down and up between two frames still reaches the reload control as a press.
 TEST(WindowPlay, AQuickTapOnTheReloadControlStartsAReload) {
-    LevelRun level;
+    SceneRun level;
     bool reloading = false;
-    level.at[10] = [](const app::WindowFrame& f) {
-        ASSERT_NE(pistol(f), nullptr);
-        pistol(f)->currentBullets = 3;
-        mouseOn(f, "BotonRecargar", true);
-        mouseOn(f, "BotonRecargar", false);
+    level.at[kSettled] = [](const app::WindowFrame& f) {
+        ASSERT_NE(weapon(f, "Pistola"), nullptr);
+        weapon(f, "Pistola")->currentBullets = 3;
+        windowtest::tapOn(f, "BotonRecargar");
     };
     level.after = [&](const app::WindowFrame& f) {
-        if (f.frame > 10 && pistol(f)) reloading = reloading || pistol(f)->isReloading;
+        if (f.frame > kSettled && weapon(f, "Pistola"))
+            reloading = reloading || weapon(f, "Pistola")->isReloading;
     };
-    level.run(20, "bodyguard-window-tap-test");
+    level.run(kSettled + 10, "bodyguard-window-tap-test");
     EXPECT_TRUE(reloading);
+}
+
+bool isFlash(Rgb c) {
+    return c.r > 200 && c.g > 140 && c.b < 120;
+}
+bool isBright(Rgb c) {
+    return c.brightness() > 200;
+}
+
+// Firing shows the flash at the muzzle in its colour, and the crosshair is a thin cross with an
+// open middle, not a filled square.
+TEST(WindowPlay, FiringShowsTheMuzzleFlashAndTheCrosshairIsACross) {
+    SceneRun level;
+    int flashBefore = -1, flashWhileFiring = 0;
+    Picture firing;
+    level.at[kSettled] = [](const app::WindowFrame& f) { windowtest::mouseOn(f, "BotonDisparar", true); };
+    level.after = [&](const app::WindowFrame& f) {
+        if (f.frame != kSettled - 1 && (f.frame <= kSettled || f.frame > kSettled + 4)) return;
+        engine::GameObject* muzzle = f.world.find("muzzleFlash");
+        engine::GameObject* camera = f.world.find("weaponCamera");
+        ASSERT_TRUE(muzzle && camera);
+        engine::Vec2 at = windowtest::project(*camera->getComponent<engine::Camera>(),
+                                              muzzle->transform().position(), f.width, f.height);
+        Picture p = Picture::read(f);
+        int flash = p.count(int(at.x), int(at.y), 12, isFlash);
+        if (f.frame == kSettled - 1) {
+            flashBefore = flash;
+        } else if (flash > flashWhileFiring) {
+            flashWhileFiring = flash;
+            firing = p;
+        }
+    };
+    level.run(kSettled + 5, "bodyguard-window-fire-test");
+    EXPECT_EQ(flashBefore, 0);
+    EXPECT_GT(flashWhileFiring, 20);
+    ASSERT_GT(firing.width, 0);
+    firing.save("window-firing.png");
+
+    // The crosshair is 36 of the canvas's 1080 rows high: its arms are bright, the corners of its
+    // square and its very middle are not.
+    const int cx = firing.width / 2, cy = firing.height / 2, arm = firing.height * 12 / 1080;
+    for (auto [dx, dy] : {std::pair{arm, 0}, {-arm, 0}, {0, arm}, {0, -arm}})
+        EXPECT_TRUE(isBright(firing.at(cx + dx, cy + dy))) << dx << "," << dy;
+    for (auto [dx, dy] : {std::pair{arm, arm}, {-arm, arm}, {arm, -arm}, {-arm, -arm}})
+        EXPECT_FALSE(isBright(firing.at(cx + dx, cy + dy))) << dx << "," << dy;
+    EXPECT_FALSE(isBright(firing.at(cx, cy)));
+}
+
+// Through the sniper rifle's scope the view is a round window with a reticle in a dark surround.
+TEST(WindowPlay, TheSniperScopeIsARoundWindowInADarkSurround) {
+    SceneRun level;
+    Picture scope;
+    level.at[kSettled] = [](const app::WindowFrame& f) { windowtest::tapOn(f, "BotonArma2"); };
+    level.at[kSettled + 45] = [](const app::WindowFrame& f) { windowtest::tapOn(f, "BotonApuntar"); };
+    level.after = [&](const app::WindowFrame& f) {
+        if (f.frame == kSettled + 80) scope = Picture::read(f);
+    };
+    level.run(kSettled + 81, "bodyguard-window-scope-test");
+    ASSERT_GT(scope.width, 0);
+    scope.save("window-scope.png");
+    auto dark = [](Rgb c) { return c.brightness() < 40; };
+    const int w = scope.width, h = scope.height, cx = w / 2, cy = h / 2;
+    for (auto [x, y] : {std::pair{4, 4}, {w - 5, 4}, {4, h - 5}, {w - 5, h - 5}, {cx, 4}, {4, cy}})
+        EXPECT_TRUE(dark(scope.at(x, y))) << "surround at " << x << "," << y;
+    // Off the reticle's lines, all round the middle.
+    const int off = h / 8;
+    for (auto [x, y] :
+         {std::pair{cx + off, cy + off}, {cx - off, cy + off}, {cx + off, cy - off}, {cx - off, cy - off}})
+        EXPECT_FALSE(dark(scope.at(x, y))) << "window at " << x << "," << y;
+    // The reticle: a dark line through the window, on both axes.
+    EXPECT_GT(scope.count(cx + h / 4, cy, 2, dark), 0);
+    EXPECT_GT(scope.count(cx, cy - h / 4, 2, dark), 0);
 }
 
 } // namespace
