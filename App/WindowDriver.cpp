@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <iostream>
 
+#include "App/AudioDevice.h"
 #include "App/GlRenderer.h"
 #include "App/WindowUi.h"
+#include "Engine/Audio/AudioService.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Browser.h"
@@ -199,7 +201,10 @@ int runWindow(const Options& o, const WindowRunLimits& limits) {
     {
         std::filesystem::path data =
             o.dataDir.empty() ? engine::files::defaultDataDir() : std::filesystem::path(o.dataDir);
+        // Before the world, so it outlives every source that plays through it.
+        AudioDevice audio;
         engine::World world(engine::WorldOptions{data, o.seed});
+        if (audio.isOpen()) world.service<engine::AudioService>().setOutput(&audio);
         registerGameScenes(world);
         if (!world.hasScene(o.scene)) {
             std::cerr << "bodyguard: no scene named " << o.scene << "\n";
@@ -219,7 +224,7 @@ int runWindow(const Options& o, const WindowRunLimits& limits) {
                 auto frameInfo = [&] {
                     int w = 0, h = 0;
                     SDL_GL_GetDrawableSize(window, &w, &h);
-                    return WindowFrame{world, frame, w, h};
+                    return WindowFrame{world, frame, w, h, audio};
                 };
                 if (limits.beforeFrame) limits.beforeFrame(frameInfo());
                 ui.beginFrame();

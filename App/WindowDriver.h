@@ -11,11 +11,14 @@ class World;
 
 namespace app {
 
+class AudioDevice;
+
 // What a test's hooks see of a running window.
 struct WindowFrame {
     engine::World& world;
     int frame;
     int width, height; // of the framebuffer
+    AudioDevice& audio;
 };
 
 struct WindowRunLimits {

@@ -17,6 +17,18 @@ double AudioSource::audioNow() const {
     return gameObject().world().service<AudioService>().audioTime();
 }
 
+AudioOutput* AudioSource::output() const {
+    return gameObject().world().service<AudioService>().output();
+}
+
+AudioOutput::Voice AudioSource::voiceFor(const AudioClip& c, bool looping) {
+    AudioOutput* out = output();
+    if (!out) return 0;
+    gameObject().world().service<AudioService>().sounding(*this);
+    heardVolume_ = volume;
+    return out->start(c, volume, looping);
+}
+
 bool AudioSource::start(const AudioClip& c, bool oneShot, bool looping) {
     GameObject& o = gameObject();
     if (!c) {
@@ -38,27 +50,48 @@ bool AudioSource::start(const AudioClip& c, bool oneShot, bool looping) {
 
 void AudioSource::play() {
     if (!start(clip, false, loop)) return;
+    if (AudioOutput* out = output(); out && mainVoice_) out->stop(mainVoice_);
     mainPlaying_ = true;
     mainLoop_ = loop;
     mainEnd_ = audioNow() + clip.length;
+    mainVoice_ = voiceFor(clip, loop);
 }
 
 void AudioSource::playOneShot(const AudioClip& oneShot) {
     if (!start(oneShot, true, false)) return;
     double now = audioNow();
-    std::erase_if(oneShotEnds_, [now](double end) { return end <= now; });
-    oneShotEnds_.push_back(now + oneShot.length);
+    std::erase_if(oneShots_, [now](const OneShot& s) { return s.end <= now; });
+    oneShots_.push_back({now + oneShot.length, voiceFor(oneShot, false)});
 }
 
 void AudioSource::stop() {
+    if (AudioOutput* out = output()) {
+        if (mainVoice_) out->stop(mainVoice_);
+        for (const OneShot& s : oneShots_)
+            if (s.voice) out->stop(s.voice);
+    }
     mainPlaying_ = false;
-    oneShotEnds_.clear();
+    mainVoice_ = 0;
+    oneShots_.clear();
 }
 
 bool AudioSource::isPlaying() const {
     double now = audioNow();
     if (mainPlaying_ && (mainLoop_ || now < mainEnd_)) return true;
-    return std::any_of(oneShotEnds_.begin(), oneShotEnds_.end(), [now](double end) { return now < end; });
+    return std::any_of(oneShots_.begin(), oneShots_.end(), [now](const OneShot& s) { return now < s.end; });
+}
+
+bool AudioSource::passVolumeOn() {
+    if (!isPlaying()) return false;
+    AudioOutput* out = output();
+    if (!out) return false;
+    if (volume != heardVolume_) {
+        heardVolume_ = volume;
+        if (mainPlaying_ && mainVoice_) out->setVolume(mainVoice_, volume);
+        for (const OneShot& s : oneShots_)
+            if (s.voice) out->setVolume(s.voice, volume);
+    }
+    return true;
 }
 
 void AudioSource::onEnable() {

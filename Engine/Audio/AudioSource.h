@@ -1,6 +1,8 @@
 #pragma once
-// A sound emitter on an object. Headless it makes no sound: it keeps what it played and when
-// (history()), and works out from the clips' lengths whether it is still playing.
+// A sound emitter on an object. It keeps what it played and when (history()), and works out from
+// the clips' lengths whether it is still playing. Where the world has an audio output (the
+// window's mixer) every play is heard through it, and a change of `volume` reaches what already
+// sounds by the end of the frame; headless it makes no sound.
 //
 // Sounds run on the audio clock: real time, standing still while the listener's global pause is
 // on (AudioListener::setPause). So game-time pauses do not hold sounds, the mute does.
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioOutput.h"
 #include "Engine/Audio/PlayRecord.h"
 #include "Engine/Core/Behaviour.h"
 
@@ -39,14 +42,26 @@ public:
     void onEnable() override;
     void onDisable() override;
 
+    // Passes a changed volume on to the output; false once nothing of this source sounds.
+    bool passVolumeOn();
+
 private:
+    struct OneShot {
+        double end; // audio time at which it ends
+        AudioOutput::Voice voice;
+    };
+    AudioOutput* output() const;
+    AudioOutput::Voice voiceFor(const AudioClip& c, bool looping);
+
     bool start(const AudioClip& c, bool oneShot, bool looping);
     double audioNow() const;
 
     bool mainPlaying_ = false;
     bool mainLoop_ = false;
-    double mainEnd_ = 0;              // audio time at which a non-looping play() ends
-    std::vector<double> oneShotEnds_; // audio times at which the one-shots end
+    double mainEnd_ = 0; // audio time at which a non-looping play() ends
+    AudioOutput::Voice mainVoice_ = 0;
+    std::vector<OneShot> oneShots_;
+    float heardVolume_ = 1; // the volume the output last had from this source
     std::vector<PlayRecord> history_;
 };
 

@@ -88,6 +88,11 @@ TEST(WindowPlay, FiringShowsTheMuzzleFlashAndTheCrosshairIsACross) {
 TEST(WindowPlay, TheSniperScopeIsARoundWindowInADarkSurround) {
     SceneRun level;
     Picture scope;
+    level.at[kSettled - 5] = [](const app::WindowFrame& f) {
+        ASSERT_TRUE(f.world.find("GameManager") && f.world.find("TiendaScript"));
+        f.world.find("GameManager")->sendMessage("SumaMonedas", 9000);
+        f.world.find("TiendaScript")->sendMessage("ComprarRifleFrancotirador");
+    };
     level.at[kSettled] = [](const app::WindowFrame& f) { windowtest::tapOn(f, "BotonArma2"); };
     level.at[kSettled + 45] = [](const app::WindowFrame& f) { windowtest::tapOn(f, "BotonApuntar"); };
     level.after = [&](const app::WindowFrame& f) {
@@ -108,6 +113,44 @@ TEST(WindowPlay, TheSniperScopeIsARoundWindowInADarkSurround) {
     // The reticle: a dark line through the window, on both axes.
     EXPECT_GT(scope.count(cx + h / 4, cy, 2, dark), 0);
     EXPECT_GT(scope.count(cx, cy - h / 4, 2, dark), 0);
+}
+
+} // namespace
+
+#include "App/AudioDevice.h"
+
+namespace {
+
+// Shots are heard through the mixer; the game's mute silences them, shots go on being fired, and
+// lifting it lets them be heard again.
+TEST(WindowPlay, ShotsAreHeardAndTheMuteSilencesThem) {
+    SceneRun level;
+    float heard = 0, whileMuted = 0, afterMute = 0;
+    bool open = false;
+    const int mute = kSettled + 25, unmute = kSettled + 50, end = kSettled + 75;
+    level.at[kSettled] = [](const app::WindowFrame& f) { windowtest::mouseOn(f, "BotonDisparar", true); };
+    auto silence = [](const app::WindowFrame& f) {
+        f.world.find("GameManager")->sendMessage("SilenciarJuego");
+    };
+    level.at[mute] = silence;
+    level.at[unmute] = silence;
+    level.after = [&](const app::WindowFrame& f) {
+        open = f.audio.isOpen();
+        if (f.frame < kSettled) return;
+        SDL_Delay(8); // the device's thread mixes a buffer every 23 ms
+        const float peak = f.audio.mixer().takePeak();
+        if (f.frame < mute) heard = std::max(heard, peak);
+        // The buffer being mixed as the mute came may still sound; from the next one on, silence.
+        else if (f.frame > mute + 2 && f.frame < unmute)
+            whileMuted = std::max(whileMuted, peak);
+        else if (f.frame > unmute)
+            afterMute = std::max(afterMute, peak);
+    };
+    level.run(end, "bodyguard-window-sound-test");
+    ASSERT_TRUE(open) << "the dummy audio driver gives a device";
+    EXPECT_GT(heard, 0.05f);
+    EXPECT_EQ(whileMuted, 0.f);
+    EXPECT_GT(afterMute, 0.05f);
 }
 
 } // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Engine/Audio/AudioListener.h"
+#include "Engine/Audio/AudioOutput.h"
 #include "Engine/Audio/AudioService.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
@@ -149,6 +153,61 @@ TEST(AudioListenerTest, PauseBelongsToItsWorld) {
     }
     World second;
     EXPECT_FALSE(AudioListener::paused());
+}
+
+} // namespace
+
+namespace {
+
+// An output that writes down what it is asked, one word a call.
+class TranscriptOutput : public AudioOutput {
+public:
+    std::vector<std::string> calls;
+    Voice start(const AudioClip& clip, float volume, bool loop) override {
+        calls.push_back("start " + clip.name + " " + std::to_string(int(volume * 100)) +
+                        (loop ? " loop" : ""));
+        return ++last_;
+    }
+    void stop(Voice v) override { calls.push_back("stop " + std::to_string(v)); }
+    void setVolume(Voice v, float volume) override {
+        calls.push_back("volume " + std::to_string(v) + " " + std::to_string(int(volume * 100)));
+    }
+    void setPaused(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
+
+private:
+    Voice last_ = 0;
+};
+
+TEST_F(AudioSourceTest, AnOutputHearsEveryPlayStopVolumeChangeAndPause) {
+    TranscriptOutput out;
+    world.service<AudioService>().setOutput(&out);
+    source.clip = kMusic;
+    source.loop = true;
+    source.volume = 0.5f;
+    source.play();
+    source.playOneShot(kShot);
+    source.volume = 0.25f;
+    world.stepFrame(); // the change reaches both voices by the end of the frame
+    world.stepFrame(); // and only once
+    source.play();     // cuts the loop short and starts it again
+    AudioListener::setPause(true);
+    AudioListener::setPause(false);
+    source.stop();
+    arma.setActive(false); // stopping again: nothing left to stop
+    world.service<AudioService>().setOutput(nullptr);
+    const std::vector<std::string> expected = {"resume",
+                                               "start musica 50 loop",
+                                               "start disparo 50",
+                                               "volume 1 25",
+                                               "volume 2 25",
+                                               "stop 1",
+                                               "start musica 25 loop",
+                                               "pause",
+                                               "resume",
+                                               "stop 3",
+                                               "stop 2"};
+    EXPECT_EQ(out.calls, expected);
+    EXPECT_EQ(source.history().size(), 3u); // the play record is kept as without an output
 }
 
 } // namespace
