@@ -1,5 +1,7 @@
 #include "Scenes/CoreObjects.h"
 
+#include "Ads/InterstitialAdvert.h"
+#include "Ads/RewardedAdvert.h"
 #include "CargarYGuardar/CargarYGuardar.h"
 #include "CargarYGuardar/MigradorDeDatos.h"
 #include "Enemy/EnemySpawner.h"
@@ -18,5 +20,8 @@ void createCoreObjects(engine::World& world) {
 
     templates::setSoundTemplates(world.createObject("SoundManager").addComponent<SoundManager>());
     world.createObject("EnemySpawner").addComponent<EnemySpawner>();
+    // Only the first scene's pair serves the run; later ones remove themselves.
+    world.createObject("InterstitialAdvert").addComponent<InterstitialAdvert>();
+    world.createObject("RewardedAdvert").addComponent<RewardedAdvert>();
     overlays::addFadeOverlay(world);
 }

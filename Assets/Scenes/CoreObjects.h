@@ -4,7 +4,7 @@ class World;
 }
 
 // The objects every scene holds, whichever one a run starts in: the game manager, the save
-// component with its conversion component, the sound service with its sound objects, and the
-// wave spawner, then the fade overlay. Created in this order, so the save file is read before
-// any start.
+// component with its conversion component, the sound service with its sound objects, the wave
+// spawner, the two advert components, then the fade overlay. Created in this order, so the save
+// file is read before any start.
 void createCoreObjects(engine::World& world);

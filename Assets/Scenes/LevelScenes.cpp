@@ -7,6 +7,7 @@
 #include "Engine/UI/Text.h"
 #include "PosicionesJugador/PosicionesJugadorScript.h"
 #include "Scenes/Arenas.h"
+#include "Scenes/AdvertUi.h"
 #include "Scenes/Client.h"
 #include "Scenes/CoreObjects.h"
 #include "Scenes/Enemies.h"
@@ -72,6 +73,7 @@ void buildLevelScene(engine::World& world, int level) {
         poses.rotaciones.push_back(p.rotation);
     }
     poses.indiceSeleccionado = arena.startPose;
+    buildAdvertControls(world, canvas);
 }
 
 void registerLevelScenes(engine::World& world) {

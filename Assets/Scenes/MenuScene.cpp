@@ -6,6 +6,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
+#include "Scenes/AdvertUi.h"
 #include "Scenes/CoreObjects.h"
 #include "Scenes/MenuPlay.h"
 #include "Scenes/Overlays.h"
@@ -63,4 +64,6 @@ void buildMenuScene(engine::World& world) {
 
     // Last, so its panel is drawn over every other control of the menu.
     buildShop(world, canvas, canvasObject, {0, -430}, &rig);
+    // The reward panel comes after a watched advert, so it goes over the shop's too.
+    buildAdvertControls(world, canvas);
 }

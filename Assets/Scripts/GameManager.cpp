@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "Ads/InterstitialAdvert.h"
 #include "Canvas/CanvasScript.h"
 #include "CargarYGuardar/CargarYGuardar.h"
 #include "Enemy/EnemySpawner.h"
@@ -174,4 +175,41 @@ void GameManager::AbrirURL() {
     engine::Browser::open(url);
 }
 
-void GameManager::MostrarAnuncio() {}
+void GameManager::MostrarAnuncio() {
+    // A rule that fires sets play time back to 0 before the next is tried, so one call shows at
+    // most one advert. The advert counts as shown once it is asked for, ready or not.
+    if (TiempoDeJuego >= 60.f && !PrimerAnuncioVisto) {
+        engine::Log::info("Primer Anuncio Visto");
+        TiempoDeJuego = 0;
+        PrimerAnuncioVisto = true;
+        MostrarIntersticial();
+    }
+    if (TiempoDeJuego >= 90.f && !SegundoAnuncioVisto && PrimerAnuncioVisto) {
+        engine::Log::info("segundo Anuncio Visto");
+        TiempoDeJuego = 0;
+        SegundoAnuncioVisto = true;
+        MostrarIntersticial();
+    }
+    if (TiempoDeJuego >= 120.f && !TercerAnuncioVisto && SegundoAnuncioVisto && PrimerAnuncioVisto) {
+        engine::Log::info("tercer Anuncio Visto");
+        TiempoDeJuego = 0;
+        TercerAnuncioVisto = true;
+        MostrarIntersticial();
+    }
+    // From here on the cycle alternates 120 s and 130 s.
+    if (TiempoDeJuego >= 130.f && !CuartoAnuncioVisto && TercerAnuncioVisto && SegundoAnuncioVisto &&
+        PrimerAnuncioVisto) {
+        engine::Log::info("Cuarto Anuncio Visto");
+        TiempoDeJuego = 0;
+        MostrarIntersticial();
+        TercerAnuncioVisto = false;
+        CuartoAnuncioVisto = false;
+    }
+}
+
+void GameManager::MostrarIntersticial() const {
+    // Both callers load their scene next, advert or not.
+    if (InterstitialAdvert* advert =
+            Requerido(InterstitialAdvert::interstitialAdvert, Quien, "el InterstitialAdvert"))
+        advert->ShowAd();
+}

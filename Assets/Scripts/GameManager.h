@@ -64,7 +64,8 @@ public:
     void ReinicarNivel();
     void ComprarQuitarAnuncios();
     void AbrirURL();
-    // The advert pacing; it comes with the adverts.
+    // The advert pacing: shows an interstitial advert once enough play time has passed since the
+    // last one (60 s, 90 s, 120 s, then 130 s and 120 s in turn).
     void MostrarAnuncio();
 
     static void registerOperations(engine::Operations<GameManager>& ops);
@@ -73,6 +74,7 @@ private:
     void CambiarMonedas(long long nuevoSaldo);
     void EscribirMonedas() const;
     void MarcarAnunciosEliminados() const;
+    void MostrarIntersticial() const;
 
     engine::Ref<engine::Camera> mainCamera;
 };

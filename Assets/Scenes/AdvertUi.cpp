@@ -1,0 +1,30 @@
+#include "Scenes/AdvertUi.h"
+
+#include "Canvas/CanvasScript.h"
+#include "Engine/Core/World.h"
+#include "Engine/UI/Image.h"
+#include "Scenes/SceneUi.h"
+
+void buildAdvertControls(engine::World& world, CanvasScript& canvas) {
+    engine::GameObject& canvasObject = canvas.gameObject();
+    const engine::Vec2 top{0.5f, 1}, middle{0.5f, 0.5f};
+
+    engine::GameObject& watch = sceneui::placed(world, canvasObject, "VerAnuncio", top, {0, -80}, {380, 90});
+    engine::Button& watchButton =
+        sceneui::button(watch, {0.1f, 0.35f, 0.15f, 0.9f}, "Ver Anuncio +500", 28, "VerAnuncioText");
+    watchButton.onClick.push_back(sceneui::call(canvasObject, "RewardedAdvertShowRewardedAd"));
+    canvas.VerAnuncio = &watchButton;
+    canvas.VerAnuncioText = watch.findChild("VerAnuncioText")->getComponent<engine::Text>();
+
+    engine::GameObject& panel =
+        sceneui::placed(world, canvasObject, "PanelRecompensa", middle, {0, 0}, {900, 420});
+    panel.addComponent<engine::Image>().setColor({0.08f, 0.08f, 0.08f, 0.95f});
+    sceneui::label(world, panel, "TextoRecompensa", "¡Recompensa! +500 monedas", middle, {0, 80}, {860, 100},
+                   44);
+    engine::GameObject& close =
+        sceneui::placed(world, panel, "BotonCerrarRecompensa", middle, {0, -110}, {320, 100});
+    sceneui::button(close, {0.5f, 0.2f, 0.2f, 0.9f}, "Cerrar", 30, "TextoCerrarRecompensa")
+        .onClick.push_back(sceneui::call(panel, "SetActive", false));
+    canvas.PanelRecompensa = &panel;
+    panel.setActive(false);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The parts of every canvas that the rewarded advert writes: the watch-advert control with its
+// caption, and the reward panel with the control that closes it. Built last, so the panel is
+// drawn over the rest of the canvas.
+class CanvasScript;
+
+namespace engine {
+class World;
+}
+
+void buildAdvertControls(engine::World& world, CanvasScript& canvas);
