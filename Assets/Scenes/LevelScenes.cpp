@@ -73,7 +73,7 @@ void buildLevelScene(engine::World& world, int level) {
         poses.rotaciones.push_back(p.rotation);
     }
     poses.indiceSeleccionado = arena.startPose;
-    buildAdvertControls(world, canvas);
+    buildAdvertControls(world, canvas, {0, 0.5f}, {230, 120});
 }
 
 void registerLevelScenes(engine::World& world) {
