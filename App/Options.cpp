@@ -1,5 +1,6 @@
 #include "App/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -62,10 +63,17 @@ const char* usageText() {
 
 void applyScreenOptions(const Options& o, int width, int height) {
     engine::Screen::setSize(width, height);
-    if (o.safeArea)
-        engine::Screen::setSafeArea(*o.safeArea);
-    else
+    if (!o.safeArea) {
         engine::Screen::clearSafeArea();
+        return;
+    }
+    // The safe area is given on the --screen size; on any other (a resized window) it keeps the
+    // same insets from each edge, as a notch or a system bar does.
+    const engine::Rect a = *o.safeArea;
+    const float right = float(o.screenWidth) - a.xMax();
+    const float top = float(o.screenHeight) - a.yMax();
+    engine::Screen::setSafeArea(
+        {a.x, a.y, std::max(0.f, float(width) - a.x - right), std::max(0.f, float(height) - a.y - top)});
 }
 
 std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {

@@ -26,7 +26,8 @@ struct Options {
 std::optional<std::string> parseOptions(int argc, char** argv, Options& out);
 const char* usageText();
 // Lays the current world's screen out at `width` by `height` pixels with the safe area of the
-// options (the whole screen when none was given).
+// options (the whole screen when none was given), which keeps its insets from the edges of the
+// --screen size.
 void applyScreenOptions(const Options& o, int width, int height);
 
 } // namespace app

@@ -227,6 +227,7 @@ WindowUi::WindowUi(engine::World& world, SDL_Window* window)
 }
 
 void WindowUi::applyScreen(const Options& o) {
+    options_ = &o;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     applyScreenOptions(o, w > 0 ? w : o.screenWidth, h > 0 ? h : o.screenHeight);
@@ -259,7 +260,10 @@ void WindowUi::handleEvent(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             int w = 0, h = 0;
             SDL_GL_GetDrawableSize(window_, &w, &h);
-            engine::Screen::setSize(w, h);
+            if (options_)
+                applyScreenOptions(*options_, w, h); // the safe area follows the new size
+            else
+                engine::Screen::setSize(w, h);
         }
         break;
     case SDL_MOUSEBUTTONDOWN:

@@ -65,6 +65,7 @@ private:
     SDL_Window* window_;
     PointerRelay pointers_;
     engine::Vec2 keyboardMove_;
+    const Options* options_ = nullptr; // set by applyScreen; outlives this
 };
 
 } // namespace app

@@ -30,11 +30,12 @@ using sceneui::placed;
 void completeLevelCanvas(engine::World& world, GameObject& canvasObject, CanvasScript& canvas,
                          const PlayerRig& rig) {
     const Vec2 topLeft{0, 1}, middle{0.5f, 0.5f};
-    canvas.MonedasText = &sceneui::withCoin(
-        label(world, canvasObject, "MonedasText", ": 0", topLeft, {330, -90}, {260, 60}, 36));
+    // The coins sit with the controls, inside the screen's safe area.
+    GameObject& safe = rig.safeArea ? *rig.safeArea : canvasObject;
+    canvas.MonedasText =
+        &sceneui::withCoin(label(world, safe, "MonedasText", ": 0", topLeft, {330, -90}, {260, 60}, 36));
 
-    engine::Text& coinGain =
-        label(world, canvasObject, "SumaMonedasText", "", topLeft, {330, -150}, {260, 50}, 30);
+    engine::Text& coinGain = label(world, safe, "SumaMonedasText", "", topLeft, {330, -150}, {260, 50}, 30);
     coinGain.setColor({1.f, 0.85f, 0.2f, 1.f});
     coinGain.gameObject().setActive(false);
     canvas.SumaMonedasText = &coinGain;

@@ -58,37 +58,36 @@ PlayerRig buildMenuRoom(engine::World& world, GameObject& canvasObject) {
     return rig;
 }
 
-void buildMenuChoices(engine::World& world, GameObject& canvasObject, CanvasScript& canvas,
-                      const PlayerRig& rig) {
-    jobui::buildNotificationPanel(world, canvasObject, canvas, 60);
+void buildMenuChoices(engine::World& world, GameObject& parent, CanvasScript& canvas, const PlayerRig& rig) {
+    jobui::buildNotificationPanel(world, parent, canvas, 60);
 
     // A column left of the game-wide settings, the hardest at the bottom.
     const Vec2 bottomLeft{0, 0}, bottomRight{1, 0};
     for (int i = 0; i < 5; ++i) {
         const std::string name = "BotonDificultad" + std::to_string(i + 1);
-        menuButton(world, canvasObject, name, kDifficultyCaptions[i], bottomLeft,
-                   {400, 540.f - 115.f * float(i)}, {340, 90})
-            .onClick.push_back(sceneui::call(canvasObject, "DefineDificultad", i + 1));
+        menuButton(world, parent, name, kDifficultyCaptions[i], bottomLeft, {400, 540.f - 115.f * float(i)},
+                   {340, 90})
+            .onClick.push_back(sceneui::call(canvas.gameObject(), "DefineDificultad", i + 1));
     }
     // The tap-counting control hides in a corner, drawn as nothing.
-    GameObject& trick = sceneui::placed(world, canvasObject, "BotonTruco", bottomRight, {-90, 60}, {120, 80});
+    GameObject& trick = sceneui::placed(world, parent, "BotonTruco", bottomRight, {-90, 60}, {120, 80});
     sceneui::button(trick, Color::clear(), nullptr)
-        .onClick.push_back(sceneui::call(canvasObject, "TrucoPoliticas"));
+        .onClick.push_back(sceneui::call(canvas.gameObject(), "TrucoPoliticas"));
 
     // The endless mode's labels; the remaining-enemies label the spawner writes stays hidden here.
-    jobui::buildEndlessLabels(world, canvasObject, canvas);
+    jobui::buildEndlessLabels(world, parent, canvas);
     engine::Text& remaining =
-        sceneui::label(world, canvasObject, "EnemigosRestantesText", "", {0.5f, 1}, {0, -160}, {700, 60}, 36);
+        sceneui::label(world, parent, "EnemigosRestantesText", "", {0.5f, 1}, {0, -160}, {700, 60}, 36);
     remaining.gameObject().setActive(false);
     canvas.EnemigosRestantesText = &remaining;
 
     if (GameObject* options = rig.optionsPanel) {
-        menuButton(world, canvasObject, "BotonOpciones", "Opciones", bottomLeft, {110, 60}, {180, 80})
+        menuButton(world, parent, "BotonOpciones", "Opciones", bottomLeft, {110, 60}, {180, 80})
             .onClick.push_back(sceneui::call(*options, "SetActive", true));
         menuButton(world, *options, "BotonCerrarOpciones", "Cerrar", {0.5f, 0.5f}, {0, -200}, {300, 90})
             .onClick.push_back(sceneui::call(*options, "SetActive", false));
         // Over everything else of the menu.
-        options->transform().setParent(&canvasObject.transform(), false);
+        options->transform().setParent(&canvas.gameObject().transform(), false);
     }
 }
 

@@ -7,7 +7,8 @@
 //
 // A menu builds its canvas, then
 //     PlayerRig rig = menuplay::buildMenuRoom(world, canvasObject);
-// then its own controls, and last menuplay::buildMenuChoices(world, canvasObject, canvas, rig).
+// then its own controls, and last menuplay::buildMenuChoices(world, parent, canvas, rig), which
+// places the choices under `parent` (the canvas, or a panel of it) and binds them to the canvas.
 #include "Scenes/PlayerRig.h"
 
 class CanvasScript;
@@ -18,7 +19,7 @@ inline constexpr const char* kDifficultyCaptions[5] = {"Normal", "Difícil", "Mu
                                                        "Infinito"};
 
 PlayerRig buildMenuRoom(engine::World& world, engine::GameObject& canvasObject);
-void buildMenuChoices(engine::World& world, engine::GameObject& canvasObject, CanvasScript& canvas,
+void buildMenuChoices(engine::World& world, engine::GameObject& parent, CanvasScript& canvas,
                       const PlayerRig& rig);
 
 } // namespace menuplay

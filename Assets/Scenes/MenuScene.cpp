@@ -17,12 +17,14 @@ namespace {
 
 using engine::Vec2;
 
-// A button with its caption as a child label, calling `operation` on the canvas when tapped.
-engine::Button& button(engine::World& world, engine::GameObject& canvas, const std::string& name,
+// A button under `parent` with its caption as a child label, calling `operation` on the canvas
+// when tapped.
+engine::Button& button(engine::World& world, engine::GameObject& parent, const std::string& name,
                        const char* caption, const std::string& captionName, Vec2 anchor, Vec2 position,
                        const char* operation, engine::OpArg arg = {}) {
-    auto& o = sceneui::placed(world, canvas, name, anchor, position, {420, 90});
+    auto& o = sceneui::placed(world, parent, name, anchor, position, {420, 90});
     auto& b = sceneui::button(o, {0.15f, 0.15f, 0.15f, 0.9f}, caption, 30, captionName);
+    engine::GameObject& canvas = parent.getComponentInParent<CanvasScript>()->gameObject();
     b.onClick.push_back(sceneui::call(canvas, operation, std::move(arg)));
     return b;
 }
@@ -36,34 +38,35 @@ void buildMenuScene(engine::World& world) {
     CanvasScript& canvas = sceneui::canvas(world, true);
     engine::GameObject& canvasObject = canvas.gameObject();
     const PlayerRig rig = menuplay::buildMenuRoom(world, canvasObject); // brings the camera
+    // Over the room's backdrop, the whole menu lies inside the screen's safe area.
+    engine::GameObject& menu = overlays::safeAreaPanel(world, canvasObject, "AreaSeguraMenu");
 
     const Vec2 topLeft{0, 1}, centre{0.5f, 0.5f};
     canvas.MonedasText = &sceneui::withCoin(
-        sceneui::label(world, canvasObject, "MonedasText", ": 0", topLeft, {220, -60}, {360, 70}, 40));
+        sceneui::label(world, menu, "MonedasText", ": 0", topLeft, {220, -60}, {360, 70}, 40));
 
-    auto& removeAds = button(world, canvasObject, "BotonComprarQuitarAnuncios", "Eliminar Anuncios",
+    auto& removeAds = button(world, menu, "BotonComprarQuitarAnuncios", "Eliminar Anuncios",
                              "TextoEliminarAnuncios", centre, {0, 300}, "GMComprarQuitarAnuncios");
     canvas.BotonComprarQuitarAnuncios = &removeAds;
     canvas.TextoEliminarAnuncios =
         removeAds.gameObject().findChild("TextoEliminarAnuncios")->getComponent<engine::Text>();
 
-    button(world, canvasObject, "BotonCalidad0", "Calidad Baja", "TextoCalidad0", centre, {-460, 150},
+    button(world, menu, "BotonCalidad0", "Calidad Baja", "TextoCalidad0", centre, {-460, 150},
            "CambiarLosGraficos", 0);
-    button(world, canvasObject, "BotonCalidad2", "Calidad Media", "TextoCalidad2", centre, {0, 150},
+    button(world, menu, "BotonCalidad2", "Calidad Media", "TextoCalidad2", centre, {0, 150},
            "CambiarLosGraficos", 2);
-    button(world, canvasObject, "BotonCalidad4", "Calidad Alta", "TextoCalidad4", centre, {460, 150},
+    button(world, menu, "BotonCalidad4", "Calidad Alta", "TextoCalidad4", centre, {460, 150},
            "CambiarLosGraficos", 4);
-    button(world, canvasObject, "BotonSilenciar", "Silenciar", "TextoSilenciar", centre, {0, 0},
-           "GMSilenciarJuego");
-    button(world, canvasObject, "BotonBorrarPartida", "Borrar Partida", "TextoBorrarPartida", centre,
-           {0, -150}, "GMBorrarPartida");
-    button(world, canvasObject, "BotonPoliticas", "Políticas de Privacidad", "TextoPoliticas", centre,
-           {0, -300}, "GMAbrirLink");
+    button(world, menu, "BotonSilenciar", "Silenciar", "TextoSilenciar", centre, {0, 0}, "GMSilenciarJuego");
+    button(world, menu, "BotonBorrarPartida", "Borrar Partida", "TextoBorrarPartida", centre, {0, -150},
+           "GMBorrarPartida");
+    button(world, menu, "BotonPoliticas", "Políticas de Privacidad", "TextoPoliticas", centre, {0, -300},
+           "GMAbrirLink");
 
-    menuplay::buildMenuChoices(world, canvasObject, canvas, rig);
+    menuplay::buildMenuChoices(world, menu, canvas, rig);
 
     // Last, so its panel is drawn over every other control of the menu.
-    buildShop(world, canvas, canvasObject, {0, -430}, &rig);
+    buildShop(world, canvas, menu, {0, -430}, &rig);
     // The reward panel comes after a watched advert, so it goes over the shop's too.
     buildAdvertControls(world, canvas, centre, {460, -150});
 }

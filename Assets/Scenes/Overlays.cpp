@@ -6,6 +6,7 @@
 #include "Canvas/FadeIntroScript.h"
 #include "Canvas/FadeScript.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -64,9 +65,12 @@ std::shared_ptr<const engine::AnimatorController> fadeController() {
 
 } // namespace
 
-GameObject& safeAreaPanel(engine::World& world, CanvasScript& canvas, const std::string& name) {
-    GameObject& panel = sceneui::stretched(world, canvas.gameObject(), name, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    canvas.safeAreaPanels.push_back(panel.getComponent<engine::RectTransform>());
+GameObject& safeAreaPanel(engine::World& world, GameObject& canvas, const std::string& name) {
+    GameObject& panel = sceneui::stretched(world, canvas, name, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    if (auto* script = canvas.getComponent<CanvasScript>())
+        script->safeAreaPanels.push_back(panel.getComponent<engine::RectTransform>());
+    else
+        engine::Log::error("safeAreaPanel: the canvas " + canvas.name() + " has no CanvasScript");
     return panel;
 }
 

@@ -5,7 +5,6 @@
 // every touch through to the controls below.
 #include <string>
 
-class CanvasScript;
 class FadeIntroScript;
 class FadeScript;
 
@@ -16,9 +15,9 @@ class World;
 
 namespace overlays {
 
-// A panel over the whole of `canvas`, listed in its safe-area panels: what is built under it
-// stays clear of notches, rounded corners and system bars.
-engine::GameObject& safeAreaPanel(engine::World& world, CanvasScript& canvas, const std::string& name);
+// A panel over the whole of `canvas`, listed in the safe-area panels of its CanvasScript: what is
+// built under it stays clear of notches, rounded corners and system bars.
+engine::GameObject& safeAreaPanel(engine::World& world, engine::GameObject& canvas, const std::string& name);
 
 // "Fundido": black, clearing at every scene start ("FadeSale") and closing again on "FadeEntra".
 FadeScript& addFadeOverlay(engine::World& world);

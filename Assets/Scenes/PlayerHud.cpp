@@ -12,6 +12,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "Scenes/Overlays.h"
 #include "Scenes/PlayerRig.h"
 #include "Scenes/SceneUi.h"
 #include "TouchField/FixedTouchField.h"
@@ -85,41 +86,41 @@ void addAimMarks(engine::World& world, GameObject& canvas, PlayerRig& r) {
     r.scopeOverlay = &scope;
 }
 
-// The stick, the ammunition label and the fire, aim, reload and grenade controls.
-void addCombatControls(engine::World& world, GameObject& canvas, PlayerRig& r, CanvasControls& out) {
-    GameObject& stick = placed(world, canvas, "Joystick", kBottomLeft, {260, 260}, {320, 320});
+// The stick, the ammunition label and the fire, aim, reload and grenade controls, under `safe`.
+void addCombatControls(engine::World& world, GameObject& canvas, GameObject& safe, PlayerRig& r,
+                       CanvasControls& out) {
+    GameObject& stick = placed(world, safe, "Joystick", kBottomLeft, {260, 260}, {320, 320});
     stick.addComponent<engine::Image>().setColor({1, 1, 1, 0.25f});
     stick.getComponent<engine::Image>()->setSprite(engine::Sprite::Knob);
     r.joystick = &stick.addComponent<engine::Joystick>();
 
-    GameObject& ammo = placed(world, canvas, "ammoText", kBottomRight, {-220, 70}, {260, 60});
+    GameObject& ammo = placed(world, safe, "ammoText", kBottomRight, {-220, 70}, {260, 60});
     r.ammoText = &ammo.addComponent<engine::Text>();
     r.ammoText->setColor(Color::white());
     r.ammoText->setFontSize(34);
 
-    GameObject& fire = placed(world, canvas, "BotonDisparar", kBottomRight, {-220, 280}, {220, 220});
+    GameObject& fire = placed(world, safe, "BotonDisparar", kBottomRight, {-220, 280}, {220, 220});
     auto& fireButton = button(fire, {0.8f, 0.15f, 0.1f, 0.7f}, nullptr);
     fireButton.onPress.push_back(call(canvas, "DisparaGatilloArma"));
     fireButton.onRelease.push_back(call(canvas, "SueltaGatilloArma"));
 
-    GameObject& aim = placed(world, canvas, "BotonApuntar", kBottomRight, {-220, 520}, {150, 150});
+    GameObject& aim = placed(world, safe, "BotonApuntar", kBottomRight, {-220, 520}, {150, 150});
     button(aim, {0.2f, 0.2f, 0.2f, 0.6f}, "Apuntar").onClick.push_back(call(canvas, "ApuntaArma"));
 
-    GameObject& reload = placed(world, canvas, "BotonRecargar", kBottomRight, {-450, 170}, {140, 140});
+    GameObject& reload = placed(world, safe, "BotonRecargar", kBottomRight, {-450, 170}, {140, 140});
     auto& reloadButton = button(reload, {0.2f, 0.2f, 0.2f, 0.6f}, "Recargar");
     reloadButton.onPress.push_back(call(canvas, "PresionaRecargaArma"));
     reloadButton.onRelease.push_back(call(canvas, "SueltaRecargaArma"));
     out.reloadButton = &reloadButton;
 
-    GameObject& grenadeControl = placed(world, canvas, "BotonGranada", kBottomRight, {-450, 380}, {140, 140});
+    GameObject& grenadeControl = placed(world, safe, "BotonGranada", kBottomRight, {-450, 380}, {140, 140});
     button(grenadeControl, {0.2f, 0.3f, 0.15f, 0.6f}, "Granada")
         .onClick.push_back(call(canvas, "LanzaGranada"));
 }
 
-// One button a weapon, in the weapon set's order.
-void addWeaponPanel(engine::World& world, GameObject& canvas, CanvasControls& out) {
-    GameObject& armas =
-        stretched(world, canvas, "PanelArmas", kTopRight, kTopRight, {-700, -130}, {-30, -30});
+// One button a weapon, in the weapon set's order, under `safe`.
+void addWeaponPanel(engine::World& world, GameObject& canvas, GameObject& safe, CanvasControls& out) {
+    GameObject& armas = stretched(world, safe, "PanelArmas", kTopRight, kTopRight, {-700, -130}, {-30, -30});
     const char* captions[] = {"Pistola", "Fusil", "Francotirador", "Puños"};
     for (int i = 0; i < 4; ++i) {
         std::string name = "BotonArma" + std::to_string(i);
@@ -131,11 +132,13 @@ void addWeaponPanel(engine::World& world, GameObject& canvas, CanvasControls& ou
     out.weaponPanel = &armas;
 }
 
-// The pause control with its panel, and the options panel; both hold a sensitivity slider.
-void addPausePanels(engine::World& world, GameObject& canvas, PlayerRig& r, CanvasControls& out) {
+// The pause control (under `safe`) with its panel, and the options panel; both panels hold a
+// sensitivity slider.
+void addPausePanels(engine::World& world, GameObject& canvas, GameObject& safe, PlayerRig& r,
+                    CanvasControls& out) {
     GameObject& pausePanel = stretched(world, canvas, "PanelPausa", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     pausePanel.addComponent<engine::Image>().setColor({0, 0, 0, 0.6f});
-    GameObject& pause = placed(world, canvas, "BotonPausa", kTopLeft, {90, -90}, {110, 110});
+    GameObject& pause = placed(world, safe, "BotonPausa", kTopLeft, {90, -90}, {110, 110});
     auto& pauseButton = button(pause, {0.2f, 0.2f, 0.2f, 0.6f}, "||");
     pauseButton.onClick.push_back(call(canvas, "JuegoPausado"));
     pauseButton.onClick.push_back(call(pausePanel, "SetActive", true));
@@ -176,9 +179,11 @@ void buildHud(engine::World& world, GameObject& canvas, PlayerRig& r) {
     CanvasControls controls;
     addLookAreas(world, canvas, r);
     addAimMarks(world, canvas, r);
-    addCombatControls(world, canvas, r, controls);
-    addWeaponPanel(world, canvas, controls);
-    addPausePanels(world, canvas, r, controls);
+    GameObject& safe = overlays::safeAreaPanel(world, canvas, "AreaSegura");
+    r.safeArea = &safe;
+    addCombatControls(world, canvas, safe, r, controls);
+    addWeaponPanel(world, canvas, safe, controls);
+    addPausePanels(world, canvas, safe, r, controls);
     handToCanvasScript(canvas, r, controls);
 }
 

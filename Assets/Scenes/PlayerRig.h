@@ -77,6 +77,7 @@ struct PlayerRig {
     engine::GameObject* scopeOverlay = nullptr; // "scopeOverlay", hidden
     FixedTouchField* touchFieldCam = nullptr;   // "TouchFieldCam", the right half of the screen
     FixedTouchField* touchFieldFire = nullptr;  // "TouchFieldFire", a spare look area, off
+    engine::GameObject* safeArea = nullptr;     // "AreaSegura": the controls, kept in the safe area
     engine::Joystick* joystick = nullptr;       // "Joystick"
     engine::GameObject* pausePanel = nullptr;   // "PanelPausa", hidden: sliderPausa, BotonContinuar
     engine::GameObject* optionsPanel = nullptr; // "PanelOpciones", hidden: sliderOpciones

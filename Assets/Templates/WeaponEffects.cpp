@@ -1,5 +1,6 @@
 #include "Templates/WeaponEffects.h"
 
+#include "DesactivarObjeto/DesactivarObjetoScript.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -20,6 +21,8 @@ void buildBulletImpact(GameObject& root) {
     fx.startSize = 0.05f;
     fx.startSpeed = 4.f;
     addShape(root, engine::MeshShape::Sphere, {0.06f, 0.06f, 0.06f}, {0.9f, 0.8f, 0.5f});
+    // The spark goes with its particles, before the shot's own removal of the copy.
+    root.addComponent<DesactivarObjetoScript>().Tiempo = fx.duration;
 }
 
 void buildExplosionEffect(GameObject& root) {

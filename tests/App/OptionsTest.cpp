@@ -58,6 +58,12 @@ TEST(Options, ScreenAndSafeAreaReachTheScreen) {
     EXPECT_EQ(engine::Screen::width(), 800);
     EXPECT_EQ(engine::Screen::height(), 600);
     EXPECT_EQ(engine::Screen::safeArea(), engine::Rect(0, 10, 800, 580));
+    // A resized window keeps the insets from every edge.
+    ASSERT_FALSE(parse({"--screen", "1280x576", "--safe-area", "80,0,1190,566"}, o));
+    app::applyScreenOptions(o, 1600, 900);
+    EXPECT_EQ(engine::Screen::safeArea(), engine::Rect(80, 0, 1510, 890));
+    app::applyScreenOptions(o, 60, 5); // smaller than the insets: nothing is left, nothing negative
+    EXPECT_EQ(engine::Screen::safeArea(), engine::Rect(80, 0, 0, 0));
     o.safeArea.reset();
     app::applyScreenOptions(o, 640, 480);
     EXPECT_EQ(engine::Screen::safeArea(), engine::Rect(0, 0, 640, 480));

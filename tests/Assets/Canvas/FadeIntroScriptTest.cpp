@@ -43,8 +43,8 @@ protected:
     // red, green and blue must stay as they were.
     struct Track {
         Color original;
-        std::vector<float> alphas;
-        std::vector<double> times;
+        std::vector<float> alphas{};
+        std::vector<double> times{};
         void note(const engine::Graphic& g, double t) {
             EXPECT_EQ(g.color().r, original.r);
             EXPECT_EQ(g.color().g, original.g);

@@ -81,8 +81,12 @@ TEST_F(JobScenesTest, TheMenuStartsWithEverythingItsCanvasReachesAndOffersTheFiv
     EXPECT_TRUE(canvas.sliderOpciones->gameObject().activeInHierarchy());
     EXPECT_EQ(get("PanelOpciones").parent(), &canvas.gameObject());
     const auto& order = canvas.gameObject().children();
+    // Where the object, or the panel of the canvas that holds it, comes among the canvas's children.
     auto place = [&](const char* name) {
-        return std::find(order.begin(), order.end(), &get(name)) - order.begin();
+        engine::GameObject* o = &get(name);
+        while (o->parent() && o->parent() != &canvas.gameObject())
+            o = o->parent();
+        return std::find(order.begin(), order.end(), o) - order.begin();
     };
     for (const char* below : {"FondoMenu", "BotonPoliticas", "BotonDificultad5", "BotonTruco"})
         EXPECT_GT(place("PanelOpciones"), place(below)) << below;
