@@ -124,9 +124,13 @@ TEST_F(CanvasFlowTest, TheDonkeyCostsSeventyAndResumesTheGame) {
         EXPECT_EQ(engine::Time::timeScale(), c.bought ? 1.f : 0.f);
         EXPECT_EQ(canvas().PanelArmas->activeSelf(), !c.bought);
         EXPECT_EQ(canvas().ComprarBurro->activeSelf(), !c.bought);
-        if (c.bought) EXPECT_EQ(canvas().MonedasText->text(), ": " + std::to_string(c.coins - 70));
+        if (c.bought) {
+            EXPECT_EQ(canvas().MonedasText->text(), ": " + std::to_string(c.coins - 70));
+        }
         EXPECT_EQ(log.contains("dancing donkey"), c.bought);
-        if (!c.bought) EXPECT_TRUE(log.lines().empty()); // silently
+        if (!c.bought) {
+            EXPECT_TRUE(log.lines().empty()); // silently
+        }
         canvas().JuegoContinuar();
     }
 }

@@ -85,7 +85,7 @@ TEST_F(FadeIntroScriptTest, FirstShowingFadesTheLogoAndTextInAndOutThenTheBackgr
     EXPECT_EQ(logo->color().a, 0.f);
     EXPECT_EQ(text->color().a, 0.f);
 
-    Track logoTrack{logoColour}, textTrack{textColour}, backgroundTrack{kBackground};
+    Track logoTrack{logoColour, {}, {}}, textTrack{textColour, {}, {}}, backgroundTrack{kBackground, {}, {}};
     double goneAt = -1;
     while (world->clock().gameTime - start < 5 && goneAt < 0) {
         const double t = world->clock().gameTime - start;
