@@ -30,11 +30,13 @@ void EnemyControllerScript::awake() {
     _capsuleCollider = o.getComponent<engine::CapsuleCollider>();
     _renderer = o.getComponentInChildren<engine::Renderer>(true);
     Enemy = o.getComponent<engine::NavMeshAgent>();
-    if (engine::GameObject* clientes = engine::GameObject::find("Clientes"))
+    if (engine::GameObject* clientes = engine::GameObject::find("Clientes")) {
         Target = &clientes->transform();
-    else
-        engine::Log::error(o.name() +
-                           ": no hay ningún objeto \"Clientes\" en la escena; se queda sin destino");
+    } else if (!EnemySpawner::enemySpawner || sinClientesAvisado != EnemySpawner::enemySpawner) {
+        sinClientesAvisado = EnemySpawner::enemySpawner;
+        engine::Log::error("EnemyControllerScript: no hay ningún objeto \"Clientes\" en la escena; los "
+                           "enemigos se quedan sin destino");
+    }
 }
 
 void EnemyControllerScript::start() {

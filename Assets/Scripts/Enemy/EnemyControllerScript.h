@@ -11,6 +11,9 @@
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/Renderer.h"
+#include "RunStatics.h"
+
+class EnemySpawner;
 
 class EnemyControllerScript : public engine::Behaviour {
 private:
@@ -44,4 +47,10 @@ public:
     engine::Routine TiempoMuerteReaparicion();
 
     static void registerOperations(engine::Operations<EnemyControllerScript>& ops);
+
+private:
+    // A scene without "Clientes" says so once, not once per body: the scene's spawner stands for
+    // the scene in which it was said.
+    static inline engine::Ref<EnemySpawner> sinClientesAvisado;
+    static inline const RunStatics runStatics{sinClientesAvisado};
 };

@@ -193,15 +193,19 @@ TEST_F(EnemyControllerScriptTest, ShotsHitALivingBodyAndPassThroughADeadOne) {
     EXPECT_EQ(shotAt(e), nullptr);
 }
 
-TEST_F(EnemyControllerScriptTest, WithoutTheClientsObjectABodyStandsAndSaysSoOnce) {
-    loadJob({.clientes = false});
-    EnemyControllerScript& e = place("Orco1", {0, 0, 12});
-    stepSeconds(2);
-    EXPECT_EQ(log.count("\"Clientes\""), 1);
-    EXPECT_LT((e.gameObject().transform().position() - Vec3{0, 0, 12}).length(), 0.05f);
-    kill(e.gameObject());
-    stepSeconds(3);
-    EXPECT_FALSE(e.gameObject().activeSelf());
+TEST_F(EnemyControllerScriptTest, WithoutTheClientsObjectTheBodiesStandAndTheSceneSaysSoOnce) {
+    for (int scene = 1; scene <= 2; ++scene) {
+        SCOPED_TRACE(scene);
+        loadJob({.clientes = false});
+        EnemyControllerScript& e = place("Orco1", {0, 0, 12});
+        place("Orco2", {4, 0, 12});
+        stepSeconds(2);
+        EXPECT_EQ(log.count("\"Clientes\""), scene);
+        EXPECT_LT((e.gameObject().transform().position() - Vec3{0, 0, 12}).length(), 0.05f);
+        kill(e.gameObject());
+        stepSeconds(3);
+        EXPECT_FALSE(e.gameObject().activeSelf());
+    }
 }
 
 } // namespace
