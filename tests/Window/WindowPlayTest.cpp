@@ -154,3 +154,29 @@ TEST(WindowPlay, ShotsAreHeardAndTheMuteSilencesThem) {
 }
 
 } // namespace
+
+namespace {
+
+// The menu's mute control reaches the mixer: a sound heard before it is silent after it.
+TEST(WindowPlay, TheMenusMuteControlSilencesTheMixer) {
+    SceneRun menu;
+    menu.scene = "Menu";
+    float before = 0, after = 0;
+    const int tap = kSettled + 20, end = kSettled + 40;
+    menu.at[kSettled] = [](const app::WindowFrame& f) { f.audio.start({"SonidoKaching", 1.2f}, 1.f, true); };
+    menu.at[tap] = [](const app::WindowFrame& f) { windowtest::tapOn(f, "BotonSilenciar"); };
+    menu.after = [&](const app::WindowFrame& f) {
+        if (f.frame < kSettled) return;
+        SDL_Delay(8);
+        const float peak = f.audio.mixer().takePeak();
+        if (f.frame < tap)
+            before = std::max(before, peak);
+        else if (f.frame > tap + 3)
+            after = std::max(after, peak);
+    };
+    menu.run(end, "bodyguard-window-mute-test");
+    EXPECT_GT(before, 0.05f);
+    EXPECT_EQ(after, 0.f);
+}
+
+} // namespace

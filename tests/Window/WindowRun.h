@@ -21,6 +21,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/UI/RectTransform.h"
+#include "RunStatics.h"
 
 namespace windowtest {
 
@@ -51,7 +52,9 @@ struct SceneRun {
     std::map<int, std::function<void(const app::WindowFrame&)>> at;
     std::function<void(const app::WindowFrame&)> after;
 
+    // Each run starts as a new run of the program would, whatever ran before it in this process.
     void run(int frames, const char* dataName) {
+        RunStatics::resetAll();
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         app::Options o;
