@@ -8,6 +8,7 @@
 #include "PosicionesJugador/PosicionesJugadorScript.h"
 #include "Scenes/Arenas.h"
 #include "Scenes/AdvertUi.h"
+#include "Scenes/Attractions.h"
 #include "Scenes/Client.h"
 #include "Scenes/CoreObjects.h"
 #include "Scenes/Enemies.h"
@@ -75,6 +76,7 @@ void buildLevelScene(engine::World& world, int level) {
     }
     poses.indiceSeleccionado = arena.startPose;
     buildAdvertControls(world, canvas, {0, 0.5f}, {230, 120});
+    attractions::build(world, level, arena, canvas, rig.safeArea ? *rig.safeArea : canvasObject);
 }
 
 void registerLevelScenes(engine::World& world) {

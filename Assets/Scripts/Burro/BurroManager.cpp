@@ -1,13 +1,18 @@
 #include "Burro/BurroManager.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 
 void BurroManager::awake() {
     burroManager = this;
 }
 
 void BurroManager::InstanciarBurro() {
-    engine::Log::info("BurroManager: the dancing donkey is not available yet");
+    if (!BurroPrefab) {
+        engine::Log::error("BurroManager: falta BurroPrefab en la escena; no hay burro");
+        return;
+    }
+    gameObject().world().instantiate(BurroPrefab);
 }
 
 void BurroManager::registerOperations(engine::Operations<BurroManager>& ops) {

@@ -110,12 +110,18 @@ void CanvasScript::GMReiniciarNivel() {
 
 void CanvasScript::ComprarBurroBailarin() {
     if (GameManager::Monedas < PrecioBurro) return; // silently: no sound, no text
+    // Without a donkey to make, the coins and the controls stay as they are.
+    BurroManager* b = Requerido(BurroManager::burroManager, "CanvasScript", "el BurroManager");
+    if (!b) return;
+    if (!b->BurroPrefab) {
+        engine::Log::error("CanvasScript: falta BurroPrefab en el BurroManager; no se cobra el burro");
+        return;
+    }
     engine::Time::setTimeScale(1);
     setShown(PanelArmas, false, "PanelArmas");
     setShown(ComprarBurro, false, "ComprarBurro");
     if (GameManager* gm = gameManager()) gm->RestaMonedas(PrecioBurro);
-    if (BurroManager* b = Requerido(BurroManager::burroManager, "CanvasScript", "el BurroManager"))
-        b->InstanciarBurro();
+    b->InstanciarBurro();
 }
 
 void CanvasScript::TrucoPoliticas() {

@@ -1,6 +1,6 @@
 #include "Enemy/EnemyControllerScript.h"
 
-#include "Canvas/CanvasScript.h"
+#include "Canvas/SumaMonedasPopUp.h"
 #include "Enemy/EnemySpawner.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -13,14 +13,6 @@ namespace {
 constexpr std::string_view Quien = "EnemyControllerScript";
 // Reused bodies come back faster, but never faster than this.
 constexpr float VelocidadMaxima = 2.7f;
-
-void mostrarSumaMonedas(bool activo, const char* texto = nullptr) {
-    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "el Canvas");
-    engine::Text* t = canvas ? Requerido(canvas->SumaMonedasText, Quien, "SumaMonedasText") : nullptr;
-    if (!t) return;
-    t->gameObject().setActive(activo);
-    if (texto) t->setText(texto);
-}
 
 } // namespace
 
@@ -77,7 +69,7 @@ void EnemyControllerScript::QuitaSalud(float SaludARestar) {
     if (Salud > 0) return;
 
     if (GameManager* gm = Requerido(GameManager::gameManager, Quien, "el GameManager")) gm->SumaMonedas(10);
-    mostrarSumaMonedas(true, "+ 10");
+    mostrarSumaMonedas(Quien, "+ 10");
     if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, Quien, "el EnemySpawner"))
         spawner->ActualizarEnemigosEliminados();
     gameObject().setTag("Untagged");
@@ -109,7 +101,7 @@ engine::Routine EnemyControllerScript::TiempoMuerteReaparicion() {
     if (Enemy) Enemy->setSpeed(SpeedBackUp);
     if (_renderer) _renderer->setEnabled(true);
     // Whatever it shows by now, another enemy's pop-up or the job's pay included.
-    mostrarSumaMonedas(false);
+    ocultarSumaMonedas(Quien);
     gameObject().setActive(false);
     gameObject().setTag("Enemy");
     if (_capsuleCollider) _capsuleCollider->setEnabled(true);

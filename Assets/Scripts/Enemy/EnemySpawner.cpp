@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Canvas/CanvasScript.h"
+#include "Canvas/SumaMonedasPopUp.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "GameManager.h"
@@ -185,11 +186,7 @@ engine::Routine EnemySpawner::TiempoPantallaTrabajoCompletado() {
             activar(Requerido(canvas->DialogoTrabajoCompletado, Quien, "DialogoTrabajoCompletado"), true);
         if (GameManager* gm = Requerido(GameManager::gameManager, Quien, "el GameManager"))
             gm->SumaMonedas(DineroParaGanarPorCompletarTrabajo);
-        if (engine::Text* t =
-                canvas ? Requerido(canvas->SumaMonedasText, Quien, "SumaMonedasText") : nullptr) {
-            t->gameObject().setActive(true);
-            t->setText("         +" + std::to_string(DineroParaGanarPorCompletarTrabajo));
-        }
+        mostrarSumaMonedas(Quien, "         +" + std::to_string(DineroParaGanarPorCompletarTrabajo));
     } else if (canvas) {
         activar(Requerido(canvas->DialogoTrabajoCompletoInfinito, Quien, "DialogoTrabajoCompletoInfinito"),
                 true);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Burro/BurroManager.h"
 #include "CargarYGuardar/CargarYGuardar.h"
 #include "Enemy/EnemySpawner.h"
 #include "Engine/Core/Time.h"
@@ -127,11 +128,36 @@ TEST_F(CanvasFlowTest, TheDonkeyCostsSeventyAndResumesTheGame) {
         if (c.bought) {
             EXPECT_EQ(canvas().MonedasText->text(), ": " + std::to_string(c.coins - 70));
         }
-        EXPECT_EQ(log.contains("dancing donkey"), c.bought);
+        EXPECT_EQ(world().find("Burro") != nullptr, c.bought);
         if (!c.bought) {
             EXPECT_TRUE(log.lines().empty()); // silently
         }
         canvas().JuegoContinuar();
+    }
+}
+
+TEST_F(CanvasFlowTest, WithoutADonkeyToMakeThePurchaseTakesNothing) {
+    struct Case {
+        const char* what;
+        bool manager;
+    };
+    for (const Case c : {Case{"no manager", false}, Case{"no template", true}}) {
+        SCOPED_TRACE(c.what);
+        loadClientScene();
+        engine::GameObject* manager = world().find("BurroManager");
+        if (c.manager)
+            manager->getComponent<BurroManager>()->BurroPrefab = {};
+        else
+            world().destroy(*manager);
+        stepFrame();
+        GameManager::Monedas = 100;
+        log.clear();
+        canvas().ComprarBurroBailarin();
+        EXPECT_EQ(GameManager::Monedas, 100);
+        EXPECT_TRUE(canvas().PanelArmas->activeSelf());
+        EXPECT_TRUE(canvas().ComprarBurro->activeSelf());
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(world().find("Burro"), nullptr);
     }
 }
 

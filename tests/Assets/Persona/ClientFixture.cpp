@@ -35,7 +35,9 @@ ClientTest::ClientTest() {
         spawner.DificultadDificil = hard;
         spawner.DificultadNormal = !endless && !hard;
         spawner.DineroParaGanarPorCompletarTrabajo = pay;
-        w.createObject("BurroManager").addComponent<BurroManager>();
+        // A bare donkey: the canvas only needs one to make.
+        w.createObject("BurroManager").addComponent<BurroManager>().BurroPrefab =
+            engine::Template{"Burro", [](engine::GameObject&) {}};
 
         CanvasScript& c = sceneui::canvas(w, false);
         engine::GameObject& canvasObject = c.gameObject();
