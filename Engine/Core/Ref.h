@@ -3,6 +3,8 @@
 // can reach a destroyed object through one: test it (or call get()) before use.
 #include <memory>
 
+#include "Engine/Core/Assert.h"
+
 namespace engine {
 
 // Shared by everything that can be removed; its expiry is what empties the handles.
@@ -26,8 +28,16 @@ public:
     }
 
     T* get() const { return token_.expired() ? nullptr : ptr_; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const {
+        T* p = get();
+        ENGINE_ASSERT(p, "dereferencing an empty Ref: test it, or call get(), first");
+        return p;
+    }
+    T& operator*() const {
+        T* p = get();
+        ENGINE_ASSERT(p, "dereferencing an empty Ref: test it, or call get(), first");
+        return *p;
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }

@@ -12,10 +12,6 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-int Transform::childCount() const {
-    return static_cast<int>(owner_.children().size());
-}
-
 Transform* Transform::child(int index) const {
     const auto& c = owner_.children();
     if (index < 0 || index >= static_cast<int>(c.size())) return nullptr;

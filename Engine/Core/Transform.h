@@ -22,7 +22,6 @@ public:
     Transform* parent() const;
     // Re-parents; with worldPositionStays the world position, rotation and scale are kept.
     void setParent(Transform* parent, bool worldPositionStays = true);
-    int childCount() const;
     Transform* child(int index) const;
     // A descendant by its path of names ("Arm/Hand"), or null.
     Transform* find(std::string_view path) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Core/Assert.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Platform/Files.h"
@@ -72,6 +73,12 @@ Service* World::registerService(std::type_index type, std::unique_ptr<Service> s
     return raw;
 }
 
+template <class... P, class... A>
+void World::callServices(void (Service::*hook)(P...), A... args) {
+    for (std::size_t i = 0; i < services_.size(); ++i)
+        (services_[i].get()->*hook)(args...);
+}
+
 // ---------------------------------------------------------------- objects
 
 GameObject& World::createObject(std::string name, GameObject* parent) {
@@ -95,12 +102,7 @@ GameObject* World::instantiate(const Template& t, GameObject* parent) {
     GameObject& root = createObject(t.name, parent);
     t.build(root);
     --constructionDepth_;
-    if (constructionDepth_ == 0) {
-        std::vector<GameObject*> created(pendingLife_.begin() + static_cast<std::ptrdiff_t>(first),
-                                         pendingLife_.end());
-        pendingLife_.resize(first);
-        bringToLife(created);
-    }
+    if (constructionDepth_ == 0) bringToLifeSince(first);
     return &root;
 }
 
@@ -183,12 +185,15 @@ void World::bringToLife(const std::vector<GameObject*>& created) {
     std::vector<Ref<GameObject>> refs(created.begin(), created.end());
     for (GameObject* o : created)
         o->live_ = true;
-    for (auto& r : refs) {
-        GameObject* o = r.get();
-        if (!o || o->destroyed_ || !o->activeInHierarchy()) continue;
-        for (std::size_t i = 0; i < o->components_.size() && o->activeInHierarchy(); ++i)
-            activateComponent(*o, *o->components_[i]);
-    }
+    for (auto& r : refs)
+        if (GameObject* o = r.get(); o && !o->destroyed_) activateComponents(*o);
+}
+
+void World::bringToLifeSince(std::size_t first) {
+    std::vector<GameObject*> created(pendingLife_.begin() + static_cast<std::ptrdiff_t>(first),
+                                     pendingLife_.end());
+    pendingLife_.resize(first);
+    bringToLife(created);
 }
 
 void World::awakePending() {
@@ -264,30 +269,33 @@ void World::activateTree(GameObject& root) {
     std::vector<GameObject*> tree;
     collectTree(root, tree);
     std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
-    for (auto& r : refs) {
-        GameObject* o = r.get();
-        if (!o || !o->live_ || !o->activeInHierarchy()) continue;
-        for (std::size_t i = 0; i < o->components_.size() && o->activeInHierarchy(); ++i)
-            activateComponent(*o, *o->components_[i]);
-    }
+    for (auto& r : refs)
+        if (GameObject* o = r.get(); o && o->live_) activateComponents(*o);
+}
+
+// Stops early when a callback deactivates the object.
+void World::activateComponents(GameObject& o) {
+    for (std::size_t i = 0; i < o.components_.size() && o.activeInHierarchy(); ++i)
+        activateComponent(o, *o.components_[i]);
 }
 
 void World::deactivateTree(GameObject& root) {
     std::vector<GameObject*> tree;
     collectTree(root, tree);
     std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
-    for (auto& r : refs) {
-        GameObject* o = r.get();
-        if (!o || o->activeInHierarchy()) continue;
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-                if (b->enableCalled_) disableBehaviour(*b);
-                stopAllRoutines(*b);
-            } else if (c.activated_) {
-                c.activated_ = false;
-                c.onDeactivated();
-            }
+    for (auto& r : refs)
+        if (GameObject* o = r.get(); o && !o->activeInHierarchy()) deactivateComponents(*o, true);
+}
+
+void World::deactivateComponents(GameObject& o, bool plainComponents) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+            if (b->enableCalled_) disableBehaviour(*b);
+            stopAllRoutines(*b);
+        } else if (plainComponents && c.activated_) {
+            c.activated_ = false;
+            c.onDeactivated();
         }
     }
 }
@@ -306,6 +314,9 @@ void World::leaveLists(Behaviour& b) {
     for (int l = 0; l < ListCount; ++l) {
         int& idx = b.listIndex_[l];
         if (idx < 0) continue;
+        ENGINE_ASSERT(static_cast<std::size_t>(idx) < lists_[l].size() &&
+                          lists_[l][static_cast<std::size_t>(idx)] == &b,
+                      "a behaviour's dispatch-list index does not point at it");
         lists_[l][static_cast<std::size_t>(idx)] = nullptr;
         listHoles_[l] = true;
         idx = -1;
@@ -315,8 +326,11 @@ void World::leaveLists(Behaviour& b) {
 void World::dispatch(List l, void (Behaviour::*fn)()) {
     ++iterating_[l];
     std::size_t n = lists_[l].size();
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < n; ++i) {
+        // Lists only grow during a pass; holes are compacted after it.
+        ENGINE_ASSERT(i < lists_[l].size(), "a dispatch list shrank during its pass");
         if (Behaviour* b = lists_[l][i]) (b->*fn)();
+    }
     --iterating_[l];
     compactList(l);
 }
@@ -327,6 +341,8 @@ void World::compactList(List l) {
     std::size_t w = 0;
     for (std::size_t r = 0; r < list.size(); ++r)
         if (Behaviour* b = list[r]) {
+            ENGINE_ASSERT(b->listIndex_[l] == static_cast<int>(r),
+                          "a behaviour's dispatch-list index is stale");
             b->listIndex_[l] = static_cast<int>(w);
             list[w++] = b;
         }
@@ -378,6 +394,7 @@ RoutineId World::startRoutine(Behaviour& owner, Routine routine) {
 }
 
 void World::runRoutine(std::size_t i) {
+    ENGINE_ASSERT(i < routines_.size() && routines_[i].handle, "resuming a routine slot that holds none");
     routines_[i].running = true;
     Routine::Handle h = routines_[i].handle;
     h.resume();
@@ -467,20 +484,25 @@ void World::flushDestroyed() {
         if (GameObject* o = d.object.get(); o && clock_.gameTime + kClockEpsilon >= d.at) destroy(*o);
     std::erase_if(delayed_, [&](const DelayedDestroy& d) { return !d.object || d.object->destroyed_; });
     bool removedAny = false;
-    for (int guard = 0; guard < 64 && !destroyQueue_.empty(); ++guard) {
-        std::vector<GameObject*> queue;
-        queue.swap(destroyQueue_);
-        std::vector<Ref<GameObject>> roots(queue.begin(), queue.end());
-        for (auto& r : roots)
-            if (GameObject* o = r.get()) {
-                removeObject(*o);
-                removedAny = true;
-            }
-    }
+    for (int guard = 0; guard < 64 && !destroyQueue_.empty(); ++guard)
+        removedAny = removeQueued() || removedAny;
     if (removedAny) {
         // Freed objects leave the vector; their tokens expire, which empties every Ref to them.
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removed_; });
     }
+}
+
+bool World::removeQueued() {
+    std::vector<GameObject*> queue;
+    queue.swap(destroyQueue_);
+    std::vector<Ref<GameObject>> roots(queue.begin(), queue.end());
+    bool removedAny = false;
+    for (auto& r : roots)
+        if (GameObject* o = r.get()) {
+            removeObject(*o);
+            removedAny = true;
+        }
+    return removedAny;
 }
 
 void World::removeObject(GameObject& root) {
@@ -489,17 +511,7 @@ void World::removeObject(GameObject& root) {
     collectTree(root, tree);
     for (GameObject* o : tree) {
         o->destroyed_ = true;
-        bool active = o->live_ && o->activeInHierarchy();
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-                if (b->enableCalled_) disableBehaviour(*b);
-                stopAllRoutines(*b);
-            } else if (active && c.activated_) {
-                c.activated_ = false;
-                c.onDeactivated();
-            }
-        }
+        deactivateComponents(*o, o->live_ && o->activeInHierarchy());
     }
     for (GameObject* o : tree) {
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
@@ -569,15 +581,10 @@ void World::switchScene() {
     if (!pendingScene_) return;
     std::size_t index = *pendingScene_;
     pendingScene_.reset();
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i]->sceneUnloading();
+    callServices(&Service::sceneUnloading);
     for (GameObject* root : rootObjects())
         if (!root->keptAcrossLoads_) destroy(*root);
-    std::vector<GameObject*> queue;
-    queue.swap(destroyQueue_);
-    std::vector<Ref<GameObject>> roots(queue.begin(), queue.end());
-    for (auto& r : roots)
-        if (GameObject* o = r.get()) removeObject(*o);
+    removeQueued();
     // What the removal callbacks destroyed outside the old scene stays queued for the frame's end.
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removed_; });
     std::erase_if(delayed_, [](const DelayedDestroy& d) { return !d.object; });
@@ -588,12 +595,8 @@ void World::switchScene() {
     SceneBuilder builder = scenes_[index].builder; // the builder may register scenes
     builder(*this);
     --constructionDepth_;
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i]->sceneBuilt();
-    std::vector<GameObject*> created(pendingLife_.begin() + static_cast<std::ptrdiff_t>(first),
-                                     pendingLife_.end());
-    pendingLife_.resize(first);
-    bringToLife(created);
+    callServices(&Service::sceneBuilt);
+    bringToLifeSince(first);
 
     std::vector<Ref<Behaviour>> listeners;
     for (auto& o : objects_)
@@ -615,8 +618,7 @@ void World::fixedSteps() {
         clock_.fixedTime += Time::fixedDeltaTime;
         clock_.inFixedStep = true;
         dispatch(FixedList, &Behaviour::fixedUpdate);
-        for (std::size_t i = 0; i < services_.size(); ++i)
-            services_[i]->physicsStep(Time::fixedDeltaTime);
+        callServices(&Service::physicsStep, Time::fixedDeltaTime);
         clock_.inFixedStep = false;
     }
     if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
@@ -634,21 +636,16 @@ void World::stepFrame(float realDt) {
     switchScene();
     runStarts();
     fixedSteps();
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i]->inputStep();
+    callServices(&Service::inputStep);
     runStarts();
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i]->beforeUpdate(clock_.deltaTime);
+    callServices(&Service::beforeUpdate, clock_.deltaTime);
     dispatch(UpdateList, &Behaviour::update);
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i]->afterUpdate(clock_.deltaTime);
+    callServices(&Service::afterUpdate, clock_.deltaTime);
     resumeRoutines();
     dispatch(LateList, &Behaviour::lateUpdate);
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i]->afterLateUpdate();
+    callServices(&Service::afterLateUpdate);
     flushDestroyed();
-    for (std::size_t i = 0; i < services_.size(); ++i)
-        services_[i]->endFrame();
+    callServices(&Service::endFrame);
 }
 
 void World::stepFrames(int n, float realDt) {

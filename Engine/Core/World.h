@@ -102,7 +102,18 @@ public:
     const std::filesystem::path& dataDir() const { return options_.dataDir; }
     Settings& settings();
 
-    // ---- engine internals used by behaviours and objects
+    // Like find(), but also finds inactive objects (active ones first).
+    GameObject* findIncludingInactive(std::string_view name) const;
+    // Brings to life the objects created outside a build (normally done at the frame's start).
+    void awakePending();
+
+private:
+    // The engine-internal members below are for the object classes alone; game code goes through
+    // Behaviour, GameObject and Transform.
+    friend class Behaviour;
+    friend class GameObject;
+    friend class Transform;
+
     RoutineId startRoutine(Behaviour& owner, Routine routine);
     void stopRoutine(Behaviour& owner, RoutineId id);
     void stopAllRoutines(Behaviour& owner);
@@ -111,13 +122,8 @@ public:
     void setObjectActive(GameObject& o, bool active);
     // After a re-parenting that may have changed whether `o` is active in the hierarchy.
     void hierarchyChanged(GameObject& o, bool wasActive);
-    // Like find(), but also finds inactive objects (active ones first).
-    GameObject* findIncludingInactive(std::string_view name) const;
     void componentAdded(GameObject& o, Component& c);
-    // Brings to life the objects created outside a build (normally done at the frame's start).
-    void awakePending();
 
-private:
     struct RoutineSlot {
         Behaviour* owner = nullptr;
         Routine::Handle handle;
@@ -137,9 +143,15 @@ private:
     void resumeRoutines();
     void flushDestroyed();
     void bringToLife(const std::vector<GameObject*>& created);
+    // Brings to life what was created since pendingLife_ held `first` objects.
+    void bringToLifeSince(std::size_t first);
     void activateTree(GameObject& root);
+    void activateComponents(GameObject& o);
     void activateComponent(GameObject& o, Component& c);
     void deactivateTree(GameObject& root);
+    // Disables o's behaviours and ends their routines; with `plainComponents`, the other
+    // components' deactivation callbacks run too.
+    void deactivateComponents(GameObject& o, bool plainComponents);
     void enableBehaviour(Behaviour& b);
     void disableBehaviour(Behaviour& b);
     void joinLists(Behaviour& b);
@@ -148,8 +160,13 @@ private:
     void compactList(List list);
     void runRoutine(std::size_t slotIndex);
     void removeObject(GameObject& o);
+    // Removes the objects queued for destruction now; true if there were any.
+    bool removeQueued();
     void collectTree(GameObject& root, std::vector<GameObject*>& out) const;
     Service* registerService(std::type_index type, std::unique_ptr<Service> s);
+    // Calls `hook` on every service in creation order, also on one created during the walk.
+    template <class... P, class... A>
+    void callServices(void (Service::*hook)(P...), A... args);
 
     WorldOptions options_;
     Clock clock_;

@@ -30,22 +30,11 @@ void LayerMask::setName(int layer, std::string name) {
     if (layer >= 0 && layer < 32) layerNames()[static_cast<std::size_t>(layer)] = std::move(name);
 }
 
-std::string LayerMask::layerToName(int layer) {
-    return layer >= 0 && layer < 32 ? layerNames()[static_cast<std::size_t>(layer)] : std::string();
-}
-
 int LayerMask::nameToLayer(std::string_view name) {
     if (name.empty()) return -1;
     for (int i = 0; i < 32; ++i)
         if (layerNames()[static_cast<std::size_t>(i)] == name) return i;
     return -1;
-}
-
-int LayerMask::getMask(std::initializer_list<std::string_view> names) {
-    int mask = 0;
-    for (auto n : names)
-        if (int l = nameToLayer(n); l >= 0) mask |= 1 << l;
-    return mask;
 }
 
 bool Physics::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, int layerMask,

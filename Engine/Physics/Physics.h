@@ -5,7 +5,6 @@
 // picked up once per frame, before the frame's first query). A ray that starts inside a collider
 // does not hit that collider. Trigger colliders are hit when `Physics::queriesHitTriggers()` is
 // true (the default), unless a query says otherwise.
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,11 +36,8 @@ struct RaycastHit {
 struct LayerMask {
     static constexpr int all = ~0;
     static void setName(int layer, std::string name);
-    static std::string layerToName(int layer);
     // -1 for an unknown name.
     static int nameToLayer(std::string_view name);
-    // The mask of the named layers; unknown names add nothing.
-    static int getMask(std::initializer_list<std::string_view> names);
     static constexpr int of(int layer) { return 1 << layer; }
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Core/Assert.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/CharacterController.h"
@@ -192,6 +193,8 @@ bool PhysicsWorld::Impl::sendTo(std::uint32_t selfId, std::uint32_t otherId, Cal
 
 void PhysicsWorld::Impl::deliver(const std::vector<Pair>& list, Callback kind) {
     for (const Pair& p : list) {
+        // The side that joined first hears first: pairs are stored in that order.
+        ENGINE_ASSERT(p.a < p.b, "a contact pair is out of order");
         if (!sendTo(p.a, p.b, kind)) continue;
         sendTo(p.b, p.a, kind);
     }
