@@ -165,7 +165,8 @@ void GameManager::ComprarQuitarAnuncios() {
 }
 
 void GameManager::AbrirURL() {
-    std::string url = gameObject().world().settings().getString(UrlPoliticasAjuste, UrlPoliticasPorDefecto);
+    std::string url =
+        engine::Settings::of(gameObject().world()).getString(UrlPoliticasAjuste, UrlPoliticasPorDefecto);
     // Only a web address may come from the settings: anything else would open something else.
     if (!url.starts_with("https://") && !url.starts_with("http://")) {
         engine::Log::error("GameManager: el ajuste " + std::string(UrlPoliticasAjuste) +

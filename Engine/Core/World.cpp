@@ -6,8 +6,6 @@
 #include "Engine/Core/Assert.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Platform/Files.h"
-#include "Engine/Platform/Settings.h"
 
 namespace engine {
 namespace {
@@ -28,10 +26,6 @@ bool goingAway(const GameObject& o) {
 World::World(WorldOptions options) : options_(std::move(options)), previous_(g_current) {
     g_current = this;
     Random::seed(options_.seed);
-    if (!options_.dataDir.empty() && files::ensureDir(options_.dataDir))
-        settings_ = std::make_unique<Settings>(options_.dataDir / "settings.json");
-    else
-        settings_ = std::make_unique<Settings>();
 }
 
 World::~World() {
@@ -45,7 +39,6 @@ World::~World() {
     for (auto& r : routines_)
         if (r.handle) r.handle.destroy();
     routines_.clear();
-    settings_->save();
     for (auto it = services_.rbegin(); it != services_.rend(); ++it)
         it->reset();
     g_current = previous_;
@@ -60,10 +53,6 @@ World& World::current() {
 }
 World* World::currentOrNull() {
     return g_current;
-}
-
-Settings& World::settings() {
-    return *settings_;
 }
 
 Service* World::registerService(std::type_index type, std::unique_ptr<Service> s) {

@@ -35,8 +35,6 @@
 
 namespace engine {
 
-class Settings;
-
 struct SceneInfo {
     std::string name;
     int buildIndex = -1;
@@ -100,7 +98,6 @@ public:
 
     // ---- platform
     const std::filesystem::path& dataDir() const { return options_.dataDir; }
-    Settings& settings();
 
     // Like find(), but also finds inactive objects (active ones first).
     GameObject* findIncludingInactive(std::string_view name) const;
@@ -196,7 +193,6 @@ private:
 
     std::vector<std::unique_ptr<Service>> services_;
     std::unordered_map<std::type_index, Service*> serviceIndex_;
-    std::unique_ptr<Settings> settings_;
     World* previous_ = nullptr;
 };
 

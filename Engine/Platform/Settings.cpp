@@ -64,8 +64,25 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
     load();
 }
 
+Settings& Settings::of(World& world) {
+    return world.service<SettingsService>().store();
+}
+
 Settings& Settings::current() {
-    return World::current().settings();
+    return of(World::current());
+}
+
+namespace {
+Settings storeOf(const std::filesystem::path& dataDir) {
+    if (dataDir.empty() || !files::ensureDir(dataDir)) return Settings();
+    return Settings(dataDir / "settings.json");
+}
+} // namespace
+
+SettingsService::SettingsService(World& world) : Service(world), store_(storeOf(world.dataDir())) {}
+
+SettingsService::~SettingsService() {
+    store_.save();
 }
 
 void Settings::load() {

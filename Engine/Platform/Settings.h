@@ -1,14 +1,19 @@
 #pragma once
-// The key-value settings store: int, float and text values by key. Loaded from settings.json in
-// the data folder when the world starts; save() writes it at once (atomically). A damaged file
-// is set aside under a new name, logged as an error, and the store starts empty.
+// The key-value settings store: int, float and text values by key, kept in a file; save() writes
+// it at once (atomically). A damaged file is set aside under a new name, logged as an error, and
+// the store starts empty. A world's store is its settings service: settings.json in the world's
+// data folder, loaded at first use and saved when the world ends.
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "Engine/Core/Service.h"
+
 namespace engine {
+
+class World;
 
 class Settings {
 public:
@@ -25,7 +30,8 @@ public:
     void deleteKey(std::string_view key);
     bool save();
 
-    // Current settings of the current world.
+    // The store of `world` (its settings service), and that of the current world.
+    static Settings& of(World& world);
     static Settings& current();
 
 private:
@@ -33,6 +39,18 @@ private:
     void load();
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
+};
+
+// Owns a world's store: made on first use (creating the data folder when missing; a world
+// without one keeps its settings in memory only), saved when the world ends.
+class SettingsService : public Service {
+public:
+    explicit SettingsService(World& world);
+    ~SettingsService() override;
+    Settings& store() { return store_; }
+
+private:
+    Settings store_;
 };
 
 } // namespace engine

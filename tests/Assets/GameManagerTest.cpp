@@ -251,13 +251,13 @@ TEST_F(GameManagerTest, PrivacyLinkOpensTheAddressOfTheSettings) {
     tap("BotonPoliticas");
     EXPECT_TRUE(log.contains("would open " + std::string(GameManager::UrlPoliticasPorDefecto)));
 
-    world().settings().setString(GameManager::UrlPoliticasAjuste, "https://example.org/p");
+    engine::Settings::of(world()).setString(GameManager::UrlPoliticasAjuste, "https://example.org/p");
     tap("BotonPoliticas");
     EXPECT_TRUE(log.contains("would open https://example.org/p"));
 
     for (const char* bad : {"file:///etc/passwd", "--help", "javascript:alert(1)"}) {
         log.clear();
-        world().settings().setString(GameManager::UrlPoliticasAjuste, bad);
+        engine::Settings::of(world()).setString(GameManager::UrlPoliticasAjuste, bad);
         tap("BotonPoliticas");
         EXPECT_TRUE(log.contains("would open " + std::string(GameManager::UrlPoliticasPorDefecto))) << bad;
         EXPECT_FALSE(log.contains(bad, engine::LogLevel::Info));

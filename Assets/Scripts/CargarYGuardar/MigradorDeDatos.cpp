@@ -88,7 +88,7 @@ void Apartar(const fs::path& ruta, const std::string& motivo) {
 // to convert.
 template <class Paso>
 bool PasoUnaVez(engine::World& world, std::string_view marca, Paso&& paso) {
-    engine::Settings& ajustes = world.settings();
+    engine::Settings& ajustes = engine::Settings::of(world);
     if (ajustes.getInt(marca) == 1) return false;
     if (!world.dataDir().empty() && !paso(world.dataDir())) return false;
     ajustes.setInt(marca, 1);

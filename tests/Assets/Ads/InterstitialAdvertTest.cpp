@@ -59,8 +59,8 @@ TEST_F(InterstitialAdvertTest, OneInstanceServesTheRunWithOneLoadOnItsWay) {
 }
 
 TEST_F(InterstitialAdvertTest, UnitAndKeywordComeFromTheSettings) {
-    world().settings().setString(ads::InterstitialUnitSetting, "unidad-7");
-    world().settings().setString(ads::KeywordSetting, "");
+    engine::Settings::of(world()).setString(ads::InterstitialUnitSetting, "unidad-7");
+    engine::Settings::of(world()).setString(ads::KeywordSetting, "");
     loadLevel();
     stepSeconds(1);
     EXPECT_TRUE(log.contains("Unit: unidad-7, Keywords: [bodyguard]"));

@@ -115,7 +115,7 @@ TEST_F(CanvasControlsTest, FirstRunSlidersStartFromSliderValueWithinTheirRange) 
 }
 
 TEST_F(CanvasControlsTest, StoredSensitivityIsAppliedAtStart) {
-    world->settings().setFloat("Sensibilidad", 0.6f);
+    engine::Settings::of(*world).setFloat("Sensibilidad", 0.6f);
     level();
     EXPECT_FLOAT_EQ(canvas->sliderPausa->value(), 0.6f);
     EXPECT_FLOAT_EQ(canvas->sliderOpciones->value(), 0.6f);
@@ -127,12 +127,12 @@ TEST_F(CanvasControlsTest, PauseSliderChangeIsStoredAndAppliedAtOnce) {
     const float options = canvas->sliderOpciones->value();
     canvas->sliderPausa->setValue(0.8f); // as a finger would: its change handler runs
     EXPECT_FLOAT_EQ(canvas->SliderValue, 0.8f);
-    EXPECT_FLOAT_EQ(world->settings().getFloat("Sensibilidad"), 0.8f);
+    EXPECT_FLOAT_EQ(engine::Settings::of(*world).getFloat("Sensibilidad"), 0.8f);
     EXPECT_FLOAT_EQ(sensitivity(), 0.8f);
     EXPECT_FLOAT_EQ(canvas->sliderOpciones->value(), options); // shows it from the next scene on
 
     canvas->sliderOpciones->setValue(0.3f);
-    EXPECT_FLOAT_EQ(world->settings().getFloat("Sensibilidad"), 0.3f);
+    EXPECT_FLOAT_EQ(engine::Settings::of(*world).getFloat("Sensibilidad"), 0.3f);
     EXPECT_FLOAT_EQ(sensitivity(), 0.3f);
 }
 

@@ -201,7 +201,7 @@ TEST_F(CargarYGuardarTest, ARecordOfTheWrongShapeIsDamaged) {
 }
 
 TEST_F(CargarYGuardarTest, TheScramblingByteIsASetting) {
-    world().settings().setInt(ArchivoDatos::ClaveAjuste, 0x33);
+    engine::Settings::of(world()).setInt(ArchivoDatos::ClaveAjuste, 0x33);
     loadMenu();
     std::string error;
     auto plain = ArchivoDatos::LeerDesencriptado(savePath(), error);
@@ -211,7 +211,7 @@ TEST_F(CargarYGuardarTest, TheScramblingByteIsASetting) {
 
     // A stored value that is no nonzero byte falls back to the built-in one.
     for (int bad : {0, 256, -1}) {
-        world().settings().setInt(ArchivoDatos::ClaveAjuste, bad);
+        engine::Settings::of(world()).setInt(ArchivoDatos::ClaveAjuste, bad);
         EXPECT_EQ(ArchivoDatos::Clave(), ArchivoDatos::ClavePorDefecto);
     }
 }

@@ -174,7 +174,7 @@ protected:
         o.addComponent<CargarYGuardar>().migrador = &m;
         world().awakePending();
     }
-    int marker(std::string_view key) { return world().settings().getInt(key, -99); }
+    int marker(std::string_view key) { return engine::Settings::of(world()).getInt(key, -99); }
     Datos fromFile() {
         std::string error;
         auto d = Datos::FromJson(readSave(), error);
@@ -260,8 +260,8 @@ TEST_F(MigradorTest, UnconvertibleFilesAreSetAsideAndTheOthersStillConvert) {
         expected.CalidadGrafica = 0;
         expected.HordaRecord = 77;
         EXPECT_EQ(fromFile(), expected);
-        world().settings().setInt(MigradorDeDatos::MarcaDatosMigrados, 0);
-        world().settings().save();
+        engine::Settings::of(world()).setInt(MigradorDeDatos::MarcaDatosMigrados, 0);
+        engine::Settings::of(world()).save();
     }
 }
 
@@ -311,7 +311,7 @@ TEST_F(MigradorTest, OnlyAMarkerOfOneStopsAStep) {
         SCOPED_TRACE(value);
         newRun();
         place(allSix()[0]);
-        world().settings().setInt(MigradorDeDatos::MarcaDatosMigrados, value);
+        engine::Settings::of(world()).setInt(MigradorDeDatos::MarcaDatosMigrados, value);
         createSaveComponent();
         EXPECT_EQ(exists("datos.dat"), value == 1);
         EXPECT_EQ(marker(MigradorDeDatos::MarcaDatosMigrados), 1);
@@ -330,7 +330,7 @@ TEST_F(MigradorTest, APlainSaveIsScrambledInPlaceOnce) {
     // A scrambled file and the marker unset: left as it is.
     newRun();
     const std::string before = readRaw(savePath());
-    world().settings().setInt(MigradorDeDatos::MarcaJsonEncriptado, 0);
+    engine::Settings::of(world()).setInt(MigradorDeDatos::MarcaJsonEncriptado, 0);
     createSaveComponent();
     EXPECT_EQ(readRaw(savePath()), before);
     EXPECT_EQ(marker(MigradorDeDatos::MarcaJsonEncriptado), 1);

@@ -102,7 +102,8 @@ TEST_F(SettingsTest, FloatsThatAreNotNumbersSurviveASave) {
     EXPECT_EQ(errors(), std::vector<std::string>{});
 }
 
-TEST_F(SettingsTest, WorldLoadsTheStoreOfItsDataFolderAtStart) {
+// A world's store is the service that holds settings.json of its data folder, saved at its end.
+TEST_F(SettingsTest, AWorldsStoreIsTheOneOfItsDataFolder) {
     {
         Settings s(file);
         s.setInt("Calidad", 4);
@@ -112,6 +113,8 @@ TEST_F(SettingsTest, WorldLoadsTheStoreOfItsDataFolderAtStart) {
     {
         engine::World world(engine::WorldOptions{dir, 1});
         EXPECT_EQ(Settings::current().getInt("Calidad"), 4);
+        EXPECT_EQ(&Settings::of(world), &Settings::current());
+        Settings::of(world).setInt("SinGuardar", 5);
         engine::World other(engine::WorldOptions{fresh, 1}); // created when missing
         EXPECT_EQ(Settings::current().getInt("Calidad", -1), -1);
         Settings::current().setInt("Calidad", 2);
@@ -119,6 +122,7 @@ TEST_F(SettingsTest, WorldLoadsTheStoreOfItsDataFolderAtStart) {
     }
     EXPECT_EQ(Settings(fresh / "settings.json").getInt("Calidad"), 2);
     EXPECT_EQ(Settings(file).getInt("Calidad"), 4);
+    EXPECT_EQ(Settings(file).getInt("SinGuardar"), 5); // the world's end saved it
 }
 
 // A number its kind cannot hold costs its own key only: one error line naming it, the rest kept.
