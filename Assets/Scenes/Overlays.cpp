@@ -85,7 +85,8 @@ FadeScript& addFadeOverlay(engine::World& world) {
 FadeIntroScript& addIntro(engine::World& world) {
     GameObject& root = overlayCanvas(world, "CanvasIntro", kIntroOrder);
     GameObject& intro = sceneui::stretched(world, root, "Intro", {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    passThroughImage(intro, engine::Color::black()); // the script gives it its colour at start
+    // While it plays it takes the touches: nothing of the menu below can be hit unseen.
+    intro.addComponent<engine::Image>().setColor(engine::Color::black()); // coloured at start
     GameObject& logo = sceneui::placed(world, intro, "ImagenLogo", {0.5f, 0.5f}, {0, 80}, {260, 260});
     auto& logoImage = passThroughImage(logo, {0.95f, 0.75f, 0.2f, 1.f});
     engine::Text& text =

@@ -1,8 +1,8 @@
 #pragma once
 // What a scene lays over its interface: the panels its canvas keeps inside the screen's safe
 // area, the fade overlay every scene opens with, and the intro of the run. The fade and the intro
-// sit on canvases of their own, drawn over the scene's canvas whatever that one holds, and let
-// every touch through to the controls below.
+// sit on canvases of their own, drawn over the scene's canvas whatever that one holds; the fade
+// lets every touch through to the controls below, the intro takes them while it plays.
 #include <string>
 
 class FadeIntroScript;

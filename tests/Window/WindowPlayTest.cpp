@@ -162,7 +162,8 @@ TEST(WindowPlay, TheMenusMuteControlSilencesTheMixer) {
     SceneRun menu;
     menu.scene = "Menu";
     float before = 0, after = 0;
-    const int tap = kSettled + 20, end = kSettled + 40;
+    // The run's intro takes the menu's touches for its first 3.7 s or so.
+    const int tap = 240, end = tap + 20;
     menu.at[kSettled] = [](const app::WindowFrame& f) { f.audio.start({"SonidoKaching", 1.2f}, 1.f, true); };
     menu.at[tap] = [](const app::WindowFrame& f) { windowtest::tapOn(f, "BotonSilenciar"); };
     menu.after = [&](const app::WindowFrame& f) {

@@ -66,10 +66,10 @@ TEST_F(MenuRunTest, OlderFilesInTheFolderAreConvertedAtTheFirstStart) {
 }
 
 TEST_F(MenuRunTest, WhatTheShopSoldIsThereInTheNextRunAndInTheFirstLevel) {
-    ASSERT_EQ(
-        run("frames 2\nsend GameManager SumaMonedas 2100\ntap BotonTienda\ntap BotonComprarFusilAsalto\n"
-            "tap BotonMejorar1\ntap BotonGuante2\nquit\n"),
-        0)
+    ASSERT_EQ(run("frames 2\nwait 4\nsend GameManager SumaMonedas 2100\ntap BotonTienda\ntap "
+                  "BotonComprarFusilAsalto\n"
+                  "tap BotonMejorar1\ntap BotonGuante2\nquit\n"),
+              0)
         << readRaw(dataDir / "run.out");
     const std::string menu = "frames 2\n"
                              "expect-text MonedasTiendaText \": 0\"\n"
