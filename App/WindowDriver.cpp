@@ -151,7 +151,8 @@ private:
                 if (!(cam->cullingMask & (1u << r->gameObject().layer()))) continue;
                 const engine::Transform& rt = r->transform();
                 engine::Vec3 scale = engine::Vec3::scale(rt.lossyScale(), meshScale(*r));
-                gl->draw(primitiveOf(r->shape), Mat4::trs(rt.position(), rt.rotation(), scale), r->color());
+                gl->draw(primitiveOf(r->shape), Mat4::trs(rt.position(), rt.rotation(), scale),
+                         r->shownColor());
             }
             // Effects last, blended over this camera's solid shapes.
             const engine::Vec3 forward = t.rotation() * engine::Vec3::forward();

@@ -152,9 +152,11 @@ GameObject& body(engine::World& world, GameObject& parent, const std::string& na
 
 std::vector<std::shared_ptr<engine::Material>> looks(const Kind& kind) {
     std::vector<std::shared_ptr<engine::Material>> out;
+    // The palette is the surfaces' own colour, so the hit flash tints the torso red and its white
+    // end shows the kind's colour again.
     for (std::size_t i = 0; i < kind.palette.size(); ++i)
-        out.push_back(std::make_shared<engine::Material>(
-            engine::Material{std::string(kind.material) + std::to_string(i + 1), kind.palette[i]}));
+        out.push_back(std::make_shared<engine::Material>(engine::Material{
+            .name = std::string(kind.material) + std::to_string(i + 1), .baseColor = kind.palette[i]}));
     return out;
 }
 

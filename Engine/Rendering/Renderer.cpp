@@ -27,4 +27,11 @@ Color Renderer::color() const {
     return material_ ? material_->color : Color::white();
 }
 
+Color Renderer::shownColor() const {
+    if (!material_) return Color::white();
+    const Color& b = material_->baseColor;
+    const Color& t = material_->color;
+    return {b.r * t.r, b.g * t.g, b.b * t.b, b.a * t.a};
+}
+
 } // namespace engine

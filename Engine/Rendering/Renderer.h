@@ -1,7 +1,7 @@
 #pragma once
 // Something drawn on an object: a primitive shape with a material. The window driver draws every
 // visible renderer at its object's world transform, the shape's size scaled by the object's
-// scale, in its material's colour, for the cameras whose culling mask holds the object's layer.
+// scale, in its material's shown colour, for the cameras whose culling mask holds the object's layer.
 //
 // Materials: sharedMaterial() is what the renderer uses, possibly together with other renderers.
 // material() gives the renderer a copy of its own the first time it is called (named
@@ -34,8 +34,10 @@ public:
     void setSharedMaterial(std::shared_ptr<Material> material);
     Material& material();
     bool hasOwnMaterial() const { return ownMaterial_; }
-    // The colour it draws in: its material's, else white.
+    // Its material's tint, else white.
     Color color() const;
+    // What the window draws: the material's surface colour tinted by its colour, else white.
+    Color shownColor() const;
 
 protected:
     Renderer() = default;

@@ -44,6 +44,19 @@ TEST(RendererTest, OwnMaterialColourLeavesOtherRenderersOfTheSharedMaterialAlone
     EXPECT_EQ(skin->color, Color::black());
 }
 
+TEST(RendererTest, TheTintColoursTheSurfaceAndWhiteShowsItAsItIs) {
+    World world;
+    auto orco = std::make_shared<Material>(Material{.name = "Orco1", .baseColor = Color(0.4f, 0.6f, 0.2f)});
+    auto& r = world.createObject("Orco").addComponent<MeshRenderer>();
+    r.setSharedMaterial(orco);
+    EXPECT_EQ(r.shownColor(), Color(0.4f, 0.6f, 0.2f));
+    r.material().color = Color::red(); // a hit flash
+    EXPECT_EQ(r.shownColor(), Color(0.4f, 0, 0));
+    r.material().color = Color::white(); // its end: the surface again, not a white body
+    EXPECT_EQ(r.shownColor(), Color(0.4f, 0.6f, 0.2f));
+    EXPECT_EQ(r.color(), Color::white());
+}
+
 TEST(RendererTest, WithoutMaterialDrawsWhiteAndVisibilityFollowsFlagAndObject) {
     World world;
     GameObject& o = world.createObject("Galleta");
@@ -51,6 +64,7 @@ TEST(RendererTest, WithoutMaterialDrawsWhiteAndVisibilityFollowsFlagAndObject) {
     world.awakePending();
     EXPECT_EQ(r.sharedMaterial(), nullptr);
     EXPECT_EQ(r.color(), Color::white());
+    EXPECT_EQ(r.shownColor(), Color::white());
     r.material().color.a = 0.5f;
     EXPECT_EQ(r.color(), Color(1, 1, 1, 0.5f));
 
