@@ -133,6 +133,8 @@ private:
         double at = 0;
     };
     enum List { UpdateList, LateList, FixedList, ListCount };
+    // Clock comparisons allow this much for rounding in the summed frame times.
+    static constexpr double kClockEpsilon = 1e-6;
 
     void switchScene();
     void runStarts();
