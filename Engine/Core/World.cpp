@@ -60,10 +60,11 @@ Service* World::registerService(std::type_index type, std::unique_ptr<Service> s
     return raw;
 }
 
-template <class... P, class... A>
-void World::callServices(void (Service::*hook)(P...), A... args) {
+// The hook is a template argument, so each phase's walk is a plain virtual call in a loop.
+template <auto Hook, class... A>
+void World::callServices(A... args) {
     for (std::size_t i = 0; i < services_.size(); ++i)
-        (services_[i].get()->*hook)(args...);
+        (services_[i].get()->*Hook)(args...);
 }
 
 // ---------------------------------------------------------------- objects
@@ -211,7 +212,7 @@ void World::switchScene() {
     if (!pendingScene_) return;
     std::size_t index = *pendingScene_;
     pendingScene_.reset();
-    callServices(&Service::sceneUnloading);
+    callServices<&Service::sceneUnloading>();
     for (GameObject* root : rootObjects())
         if (!root->keptAcrossLoads_) destroy(*root);
     removeQueued();
@@ -225,7 +226,7 @@ void World::switchScene() {
     SceneBuilder builder = scenes_[index].builder; // the builder may register scenes
     builder(*this);
     --constructionDepth_;
-    callServices(&Service::sceneBuilt);
+    callServices<&Service::sceneBuilt>();
     bringToLifeSince(first);
 
     std::vector<Ref<Behaviour>> listeners;
@@ -248,7 +249,7 @@ void World::fixedSteps() {
         clock_.fixedTime += Time::fixedDeltaTime;
         clock_.inFixedStep = true;
         dispatch(FixedList, &Behaviour::fixedUpdate);
-        callServices(&Service::physicsStep, Time::fixedDeltaTime);
+        callServices<&Service::physicsStep>(Time::fixedDeltaTime);
         clock_.inFixedStep = false;
     }
     if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
@@ -266,16 +267,16 @@ void World::stepFrame(float realDt) {
     switchScene();
     runStarts();
     fixedSteps();
-    callServices(&Service::inputStep);
+    callServices<&Service::inputStep>();
     runStarts();
-    callServices(&Service::beforeUpdate, clock_.deltaTime);
+    callServices<&Service::beforeUpdate>(clock_.deltaTime);
     dispatch(UpdateList, &Behaviour::update);
-    callServices(&Service::afterUpdate, clock_.deltaTime);
+    callServices<&Service::afterUpdate>(clock_.deltaTime);
     resumeRoutines();
     dispatch(LateList, &Behaviour::lateUpdate);
-    callServices(&Service::afterLateUpdate);
+    callServices<&Service::afterLateUpdate>();
     flushDestroyed();
-    callServices(&Service::endFrame);
+    callServices<&Service::endFrame>();
 }
 
 void World::stepFrames(int n, float realDt) {

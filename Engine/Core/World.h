@@ -158,14 +158,17 @@ private:
     void dispatch(List list, void (Behaviour::*fn)());
     void compactList(List list);
     void runRoutine(std::size_t slotIndex);
+    // A routine that is mid-step is marked to end when the step returns; any other is freed now.
+    void endRoutine(RoutineSlot& slot);
+    void freeRoutineSlot(RoutineSlot& slot);
     void removeObject(GameObject& o);
     // Removes the objects queued for destruction now; true if there were any.
     bool removeQueued();
     void collectTree(GameObject& root, std::vector<GameObject*>& out) const;
     Service* registerService(std::type_index type, std::unique_ptr<Service> s);
     // Calls `hook` on every service in creation order, also on one created during the walk.
-    template <class... P, class... A>
-    void callServices(void (Service::*hook)(P...), A... args);
+    template <auto Hook, class... A>
+    void callServices(A... args);
 
     WorldOptions options_;
     Clock clock_;

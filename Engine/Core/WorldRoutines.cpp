@@ -39,24 +39,27 @@ void World::runRoutine(std::size_t i) {
     h.resume();
     RoutineSlot& slot = routines_[i]; // the vector may have grown during the step
     slot.running = false;
-    if (slot.cancelled || h.done() || h.promise().finished) {
-        slot = RoutineSlot{};
-        routineHoles_ = true;
-        h.destroy(); // may run destructors that start routines and so move the slots: free it first
-    }
+    if (slot.cancelled || h.done() || h.promise().finished) freeRoutineSlot(slot);
+}
+
+void World::freeRoutineSlot(RoutineSlot& slot) {
+    Routine::Handle h = slot.handle;
+    slot = RoutineSlot{};
+    routineHoles_ = true;
+    h.destroy(); // may run destructors that start routines and so move the slots: free it first
+}
+
+void World::endRoutine(RoutineSlot& slot) {
+    if (slot.running)
+        slot.cancelled = true; // it ends when its step returns
+    else
+        freeRoutineSlot(slot);
 }
 
 void World::stopRoutine(Behaviour& owner, RoutineId id) {
     for (auto& slot : routines_) {
         if (slot.owner != &owner || slot.id != id || !slot.handle) continue;
-        if (slot.running) {
-            slot.cancelled = true;
-        } else {
-            Routine::Handle h = slot.handle;
-            slot = RoutineSlot{};
-            routineHoles_ = true;
-            h.destroy(); // may run destructors that touch routines_: the slot is already free
-        }
+        endRoutine(slot);
         return; // ids are unique, and destroying the frame may have moved the slots
     }
 }
@@ -67,14 +70,7 @@ void World::stopAllRoutines(Behaviour& owner) {
     for (std::size_t i = 0; i < n; ++i) {
         RoutineSlot& slot = routines_[i];
         if (slot.owner != &owner || !slot.handle) continue;
-        if (slot.running) {
-            slot.cancelled = true;
-        } else {
-            Routine::Handle h = slot.handle;
-            slot = RoutineSlot{};
-            routineHoles_ = true;
-            h.destroy();
-        }
+        endRoutine(slot);
     }
 }
 
