@@ -65,7 +65,11 @@ CanvasScript& canvas(engine::World& world, bool isMenu) {
     GameObject& o = world.createObject("Canvas");
     o.setLayer(kUiLayer);
     o.addComponent<engine::RectTransform>();
-    o.addComponent<engine::Canvas>().setReferenceResolution({1920, 1080});
+    auto& c = o.addComponent<engine::Canvas>();
+    c.setReferenceResolution({1920, 1080});
+    // Phones held sideways are mostly wider than 16:9 (20:9 and the like), tablets narrower:
+    // scaled by one side alone, the columns would run off the other and into each other.
+    c.setExpand(true);
     auto& script = o.addComponent<CanvasScript>();
     script.EsElMenu = isMenu;
     return script;

@@ -1,5 +1,6 @@
 #include "Engine/UI/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Core/GameObject.h"
@@ -9,6 +10,9 @@ namespace engine {
 
 float Canvas::scaleFactor() const {
     if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0) return 1.f;
+    if (expand_)
+        return std::min(float(Screen::width()) / referenceResolution_.x,
+                        float(Screen::height()) / referenceResolution_.y);
     const float w = std::log2(float(Screen::width()) / referenceResolution_.x);
     const float h = std::log2(float(Screen::height()) / referenceResolution_.y);
     return std::exp2(w + (h - w) * match_);

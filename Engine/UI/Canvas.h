@@ -21,6 +21,10 @@ public:
     void setReferenceResolution(Vec2 r) { referenceResolution_ = r; }
     float matchWidthOrHeight() const { return match_; }
     void setMatchWidthOrHeight(float m) { match_ = mathf::clamp01(m); }
+    // Expand instead: the smaller of the two ratios, so the canvas is never smaller than the
+    // reference in either direction and a layout made for it fits a screen of any shape.
+    bool expand() const { return expand_; }
+    void setExpand(bool on) { expand_ = on; }
     float scaleFactor() const;
 
     // True when no ancestor carries a Canvas.
@@ -30,6 +34,7 @@ private:
     int sortOrder_ = 0;
     Vec2 referenceResolution_{0, 0};
     float match_ = 0;
+    bool expand_ = false;
 };
 
 } // namespace engine

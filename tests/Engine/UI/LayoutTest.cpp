@@ -114,6 +114,12 @@ TEST(Layout, ACanvasWithAReferenceResolutionScalesItsUnits) {
     Screen::setSize(1280, 1440); // twice the width, four times the height
     canvas->setMatchWidthOrHeight(0.5f);
     EXPECT_NEAR(canvas->scaleFactor(), 2.828427f, 1e-5f);
+
+    // Expanding takes the tighter side, whichever it is, and ignores the blend.
+    canvas->setExpand(true);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.f);
+    Screen::setSize(2560, 360); // a very wide screen: the height is the tighter side
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.f);
 }
 
 TEST(Screen, SizeAndSafeAreaCanChangeWhileRunningAndRefuseNonsense) {
