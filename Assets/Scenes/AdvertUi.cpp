@@ -5,12 +5,12 @@
 #include "Engine/UI/Image.h"
 #include "Scenes/SceneUi.h"
 
-void buildAdvertControls(engine::World& world, CanvasScript& canvas, engine::Vec2 anchor,
-                         engine::Vec2 centre) {
+void buildAdvertControls(engine::World& world, CanvasScript& canvas, engine::GameObject& parent,
+                         engine::Vec2 anchor, engine::Vec2 centre) {
     engine::GameObject& canvasObject = canvas.gameObject();
     const engine::Vec2 middle{0.5f, 0.5f};
 
-    engine::GameObject& watch = sceneui::placed(world, canvasObject, "VerAnuncio", anchor, centre, {380, 90});
+    engine::GameObject& watch = sceneui::placed(world, parent, "VerAnuncio", anchor, centre, {380, 90});
     engine::Button& watchButton =
         sceneui::button(watch, {0.1f, 0.35f, 0.15f, 0.9f}, "Ver Anuncio +500", 28, "VerAnuncioText");
     watchButton.onClick.push_back(sceneui::call(canvasObject, "RewardedAdvertShowRewardedAd"));

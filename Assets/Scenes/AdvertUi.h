@@ -1,15 +1,16 @@
 #pragma once
 // The parts of every canvas that the rewarded advert writes: the watch-advert control with its
 // caption, and the reward panel with the control that closes it. Built last, so the panel is
-// drawn over the rest of the canvas. The control's place (`centre` canvas units from `anchor`)
-// is wherever the scene has room.
+// drawn over the rest of the canvas. The control goes under `parent` (the screen's safe area),
+// `centre` canvas units from its `anchor`, wherever the scene has room.
 #include "Engine/Core/Math.h"
 
 class CanvasScript;
 
 namespace engine {
+class GameObject;
 class World;
-}
+} // namespace engine
 
-void buildAdvertControls(engine::World& world, CanvasScript& canvas, engine::Vec2 anchor,
-                         engine::Vec2 centre);
+void buildAdvertControls(engine::World& world, CanvasScript& canvas, engine::GameObject& parent,
+                         engine::Vec2 anchor, engine::Vec2 centre);

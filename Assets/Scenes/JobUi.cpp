@@ -129,12 +129,12 @@ void buildEndlessLabels(engine::World& world, GameObject& canvasObject, CanvasSc
     canvas.BotonTablaRecords = &table;
 }
 
-void buildJobUi(engine::World& world, GameObject& canvasObject, CanvasScript& canvas,
+void buildJobUi(engine::World& world, GameObject& canvasObject, GameObject& hud, CanvasScript& canvas,
                 GameObject* pausePanel) {
-    canvas.EnemigosRestantesText = &label(world, canvasObject, "EnemigosRestantesText",
-                                          "Enemigos Restantes: ", kTop, {0, -60}, {700, 60}, 36);
+    canvas.EnemigosRestantesText =
+        &label(world, hud, "EnemigosRestantesText", "Enemigos Restantes: ", kTop, {0, -60}, {700, 60}, 36);
 
-    GameObject& health = placed(world, canvasObject, "SaludCliente", kTopRight, {-365, -180}, {670, 60});
+    GameObject& health = placed(world, hud, "SaludCliente", kTopRight, {-365, -180}, {670, 60});
     auto& healthFace = health.addComponent<engine::Image>();
     healthFace.setColor({0, 0, 0, 0.5f});
     healthFace.setRaycastTarget(false);
@@ -143,11 +143,11 @@ void buildJobUi(engine::World& world, GameObject& canvasObject, CanvasScript& ca
     health.setActive(false);
     canvas.SaludCliente = &health;
 
-    buildEndlessLabels(world, canvasObject, canvas);
+    buildEndlessLabels(world, hud, canvas);
 
     engine::Button* talk = nullptr;
-    GameObject& talkControl = control(world, canvasObject, "BotonHablarCliente", "Hablar",
-                                      "TextoHablarCliente", kBottom, {0, 250}, {360, 110}, kGo, &talk);
+    GameObject& talkControl = control(world, hud, "BotonHablarCliente", "Hablar", "TextoHablarCliente",
+                                      kBottom, {0, 250}, {360, 110}, kGo, &talk);
     talkControl.setActive(false);
     canvas.BotonHablarCliente = &talkControl;
 

@@ -23,8 +23,10 @@ void buildNotificationPanel(engine::World& world, engine::GameObject& canvasObje
 // has them too, for the endless mode chosen last, beside a hidden remaining-enemies label.
 void buildEndlessLabels(engine::World& world, engine::GameObject& canvasObject, CanvasScript& canvas);
 
-// Everything above but the endless labels, which it builds as well. `pausePanel` may be null.
-void buildJobUi(engine::World& world, engine::GameObject& canvasObject, CanvasScript& canvas,
-                engine::GameObject* pausePanel);
+// Everything above but the notification panel; the endless labels too. The labels and the talk
+// control go under `hud` (the screen's safe area), the dialogues over the whole canvas.
+// `pausePanel` may be null.
+void buildJobUi(engine::World& world, engine::GameObject& canvasObject, engine::GameObject& hud,
+                CanvasScript& canvas, engine::GameObject* pausePanel);
 
 } // namespace jobui

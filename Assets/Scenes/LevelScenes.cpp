@@ -6,8 +6,8 @@
 #include "Engine/Core/World.h"
 #include "Engine/UI/Text.h"
 #include "PosicionesJugador/PosicionesJugadorScript.h"
-#include "Scenes/Arenas.h"
 #include "Scenes/AdvertUi.h"
+#include "Scenes/Arenas.h"
 #include "Scenes/Attractions.h"
 #include "Scenes/Client.h"
 #include "Scenes/CoreObjects.h"
@@ -28,11 +28,10 @@ using sceneui::placed;
 
 // The parts of the level's canvas that are not the player's controls: the coin labels, the coin
 // pop-up, the notification panel, and the shop and the way back to the menu in the pause panel.
-void completeLevelCanvas(engine::World& world, GameObject& canvasObject, CanvasScript& canvas,
-                         const PlayerRig& rig) {
+void completeLevelCanvas(engine::World& world, GameObject& canvasObject, GameObject& safe,
+                         CanvasScript& canvas, const PlayerRig& rig) {
     const Vec2 topLeft{0, 1}, middle{0.5f, 0.5f};
     // The coins sit with the controls, inside the screen's safe area.
-    GameObject& safe = rig.safeArea ? *rig.safeArea : canvasObject;
     canvas.MonedasText =
         &sceneui::withCoin(label(world, safe, "MonedasText", ": 0", topLeft, {330, -90}, {260, 60}, 36));
 
@@ -64,8 +63,10 @@ void buildLevelScene(engine::World& world, int level) {
 
     const arenas::Pose& start = arena.playerPoses.at(static_cast<std::size_t>(arena.startPose));
     const PlayerRig rig = buildPlayerRig(world, canvasObject, start.position);
-    completeLevelCanvas(world, canvasObject, canvas, rig);
-    jobui::buildJobUi(world, canvasObject, canvas, rig.pausePanel);
+    // The controls and labels a finger or an eye needs sit inside the screen's safe area.
+    GameObject& safeArea = rig.safeArea ? *rig.safeArea : canvasObject;
+    completeLevelCanvas(world, canvasObject, safeArea, canvas, rig);
+    jobui::buildJobUi(world, canvasObject, safeArea, canvas, rig.pausePanel);
     if (arena.clients) client::buildClient(world, *arena.clients);
 
     auto& poses = world.createObject("PosicionesJugador").addComponent<PosicionesJugadorScript>();
@@ -75,8 +76,8 @@ void buildLevelScene(engine::World& world, int level) {
         poses.rotaciones.push_back(p.rotation);
     }
     poses.indiceSeleccionado = arena.startPose;
-    buildAdvertControls(world, canvas, {0, 0.5f}, {230, 120});
-    attractions::build(world, level, arena, canvas, rig.safeArea ? *rig.safeArea : canvasObject);
+    buildAdvertControls(world, canvas, safeArea, {0, 0.5f}, {230, 120});
+    attractions::build(world, level, arena, canvas, safeArea);
 }
 
 void registerLevelScenes(engine::World& world) {

@@ -68,5 +68,5 @@ void buildMenuScene(engine::World& world) {
     // Last, so its panel is drawn over every other control of the menu.
     buildShop(world, canvas, menu, {0, -430}, &rig);
     // The reward panel comes after a watched advert, so it goes over the shop's too.
-    buildAdvertControls(world, canvas, centre, {460, -150});
+    buildAdvertControls(world, canvas, menu, centre, {460, -150});
 }

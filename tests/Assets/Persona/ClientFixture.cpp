@@ -46,7 +46,7 @@ ClientTest::ClientTest() {
         c.MonedasTiendaText =
             &sceneui::label(w, canvasObject, "MonedasTiendaText", ": 0", {1, 1}, {-200, -60}, {300, 60}, 30);
         jobui::buildNotificationPanel(w, canvasObject, c, 200);
-        jobui::buildJobUi(w, canvasObject, c, nullptr);
+        jobui::buildJobUi(w, canvasObject, canvasObject, c, nullptr);
         c.PanelArmas = &sceneui::placed(w, canvasObject, "PanelArmas", {1, 1}, {-300, -80}, {600, 100});
         c.ComprarBurro = &sceneui::placed(w, canvasObject, "ComprarBurro", {1, 0}, {-300, 80}, {300, 100});
 
