@@ -74,10 +74,11 @@ TEST_F(BurroScriptTest, TheShowRunsItsPosesAndExplodesInGameTimeAndStopsWhilePau
         const Vec3 p = o.transform().position();
         const Vec3 want = m.pose < 0 ? kHome : kPoses[static_cast<std::size_t>(m.pose)];
         EXPECT_NEAR(Vec3::distance(p, want), 0, 1e-4f);
-        if (m.pose >= 0)
+        if (m.pose >= 0) {
             EXPECT_LT(engine::Quat::angle(o.transform().rotation(),
                                           engine::Quat::euler(kAngles[static_cast<std::size_t>(m.pose)])),
                       0.01f);
+        }
         EXPECT_TRUE(part(b, "Particulas").activeSelf());
         EXPECT_EQ(part(b, "Particulas").getComponent<engine::ParticleSystem>()->isPlaying(), m.sparkling);
         EXPECT_EQ(part(b, "RenderBurro").activeSelf(), m.body);
