@@ -170,10 +170,19 @@ private:
 
 } // namespace
 
-int runWindow(const Options& o, const WindowRunLimits& limits) {
+namespace {
+
+// The window with its OpenGL context and Dear ImGui bound to it; null members when it could not
+// be opened (the reason is on standard error).
+struct GameWindow {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+GameWindow openWindow(const Options& o) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "bodyguard: no window could be opened (" << SDL_GetError() << "); try --headless\n";
-        return 2;
+        return {};
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -187,7 +196,7 @@ int runWindow(const Options& o, const WindowRunLimits& limits) {
         std::cerr << "bodyguard: no window could be opened (" << SDL_GetError() << "); try --headless\n";
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
-        return 2;
+        return {};
     }
     SDL_GL_SetSwapInterval(1);
     IMGUI_CHECKVERSION();
@@ -195,78 +204,103 @@ int runWindow(const Options& o, const WindowRunLimits& limits) {
     ImGui::GetIO().IniFilename = nullptr;
     ImGui_ImplSDL2_InitForOpenGL(window, context);
     ImGui_ImplOpenGL3_Init("#version 330");
+    return {window, context};
+}
 
-    int status = 0;
-    // A person is at the screen: links open in their browser.
-    engine::Browser::setHeadless(false);
-    {
-        std::filesystem::path data =
-            o.dataDir.empty() ? engine::files::defaultDataDir() : std::filesystem::path(o.dataDir);
-        // Before the world, so it outlives every source that plays through it.
-        AudioDevice audio;
-        engine::World world(engine::WorldOptions{data, o.seed});
-        if (audio.isOpen()) world.service<engine::AudioService>().setOutput(&audio);
-        registerGameScenes(world);
-        if (!world.hasScene(o.scene)) {
-            std::cerr << "bodyguard: no scene named " << o.scene << "\n";
-            status = 2;
-        } else {
-            GlRenderer gl;
-            WindowUi ui(world, window);
-            auto& presenter = world.service<Presenter>();
-            presenter.window = window;
-            presenter.gl = &gl;
-            presenter.ui = &ui;
-            ui.applyScreen(o);
-            world.loadScene(o.scene);
-            Uint64 last = SDL_GetPerformanceCounter();
-            const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-            for (int frame = 0; limits.maxFrames < 0 || frame < limits.maxFrames; ++frame) {
-                auto frameInfo = [&] {
-                    int w = 0, h = 0;
-                    SDL_GL_GetDrawableSize(window, &w, &h);
-                    return WindowFrame{world, frame, w, h, audio};
-                };
-                if (limits.beforeFrame) limits.beforeFrame(frameInfo());
-                ui.beginFrame();
-                bool quit = false;
-                SDL_Event e;
-                while (SDL_PollEvent(&e)) {
-                    ImGui_ImplSDL2_ProcessEvent(&e);
-                    if (e.type == SDL_QUIT)
-                        quit = true;
-                    else
-                        ui.handleEvent(e);
-                }
-                if (quit) break;
-                Uint64 now = SDL_GetPerformanceCounter();
-                float dt = static_cast<float>(static_cast<double>(now - last) / freq);
-                last = now;
-                // Tests run the frames back to back: give them the nominal frame time.
-                if (limits.maxFrames >= 0) dt = 1.f / static_cast<float>(o.fps);
-                world.stepFrame(std::clamp(dt, 0.f, 0.25f));
-                if (limits.afterFrame) limits.afterFrame(frameInfo());
-                // The frame clock, as headless runs count --seconds: a paused game still stops.
-                if (o.seconds && world.clock().realTime + 1e-6 >= *o.seconds) break;
-                int target = engine::Time::targetFrameRate();
-                if (target > 0 && limits.maxFrames < 0) {
-                    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-                    double budget = 1.0 / target;
-                    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-                }
-            }
-            presenter.window = nullptr;
-            presenter.ui = nullptr;
-            presenter.gl = nullptr;
-        }
-    }
-    engine::Browser::setHeadless(true);
+void closeWindow(const GameWindow& w) {
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
+    SDL_GL_DeleteContext(w.context);
+    SDL_DestroyWindow(w.window);
     SDL_Quit();
+}
+
+// Passes the window's events on; false once the window is closed.
+bool pumpEvents(WindowUi& ui) {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        ImGui_ImplSDL2_ProcessEvent(&e);
+        if (e.type == SDL_QUIT)
+            open = false;
+        else
+            ui.handleEvent(e);
+    }
+    return open;
+}
+
+// Frames until the window closes, the run's seconds are up or the test's frames are done.
+void runFrames(engine::World& world, SDL_Window* window, WindowUi& ui, AudioDevice& audio, const Options& o,
+               const WindowRunLimits& limits) {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (int frame = 0; limits.maxFrames < 0 || frame < limits.maxFrames; ++frame) {
+        auto frameInfo = [&] {
+            int w = 0, h = 0;
+            SDL_GL_GetDrawableSize(window, &w, &h);
+            return WindowFrame{world, frame, w, h, audio};
+        };
+        if (limits.beforeFrame) limits.beforeFrame(frameInfo());
+        ui.beginFrame();
+        if (!pumpEvents(ui)) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>(static_cast<double>(now - last) / freq);
+        last = now;
+        // Tests run the frames back to back: give them the nominal frame time.
+        if (limits.maxFrames >= 0) dt = 1.f / static_cast<float>(o.fps);
+        world.stepFrame(std::clamp(dt, 0.f, 0.25f));
+        if (limits.afterFrame) limits.afterFrame(frameInfo());
+        // The frame clock, as headless runs count --seconds: a paused game still stops.
+        if (o.seconds && world.clock().realTime + 1e-6 >= *o.seconds) break;
+        int target = engine::Time::targetFrameRate();
+        if (target > 0 && limits.maxFrames < 0) {
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+            double budget = 1.0 / target;
+            if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        }
+    }
+}
+
+// The game in the open window: the world, its sound and the scene asked for. 0, or 2 when there
+// is no such scene.
+int play(const GameWindow& w, const Options& o, const WindowRunLimits& limits) {
+    std::filesystem::path data =
+        o.dataDir.empty() ? engine::files::defaultDataDir() : std::filesystem::path(o.dataDir);
+    // Before the world, so it outlives every source that plays through it.
+    AudioDevice audio;
+    engine::World world(engine::WorldOptions{data, o.seed});
+    if (audio.isOpen()) world.service<engine::AudioService>().setOutput(&audio);
+    registerGameScenes(world);
+    if (!world.hasScene(o.scene)) {
+        std::cerr << "bodyguard: no scene named " << o.scene << "\n";
+        return 2;
+    }
+    GlRenderer gl;
+    WindowUi ui(world, w.window);
+    auto& presenter = world.service<Presenter>();
+    presenter.window = w.window;
+    presenter.gl = &gl;
+    presenter.ui = &ui;
+    ui.applyScreen(o);
+    world.loadScene(o.scene);
+    runFrames(world, w.window, ui, audio, o, limits);
+    presenter.window = nullptr;
+    presenter.ui = nullptr;
+    presenter.gl = nullptr;
+    return 0;
+}
+
+} // namespace
+
+int runWindow(const Options& o, const WindowRunLimits& limits) {
+    const GameWindow w = openWindow(o);
+    if (!w.window) return 2;
+    // A person is at the screen: links open in their browser.
+    engine::Browser::setHeadless(false);
+    const int status = play(w, o, limits);
+    engine::Browser::setHeadless(true);
+    closeWindow(w);
     return status;
 }
 
