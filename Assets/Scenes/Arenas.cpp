@@ -412,15 +412,15 @@ public:
         GameObject& o = piece(name, p.base + Vec3{0, p.size.y / 2, 0}, p.size, p.yaw, wood_, MeshShape::Box);
         o.setTag("Destructible");
         o.addComponent<engine::BoxCollider>().setSize(p.size);
-        o.addComponent<DestructibleObject>().shatteredObject = templates::paredRota(name, p.size, kWood);
+        o.addComponent<DestructibleObject>().shatteredObject = templates::shatteredWall(name, p.size, kWood);
     }
 
     void barrel(const std::string& name, Vec2 at) {
-        const Vec3 size = templates::kTamanoBarril;
+        const Vec3 size = templates::kBarrelSize;
         GameObject& o = piece(name, {at.x, size.y / 2, at.y}, size, 0, barrel_, MeshShape::Cylinder);
         o.setTag("Barrel");
         o.addComponent<engine::BoxCollider>().setSize(size);
-        o.addComponent<DestructibleObject>().shatteredObject = templates::barrilRoto(name);
+        o.addComponent<DestructibleObject>().shatteredObject = templates::shatteredBarrel(name);
         // The hazard band that tells a barrel from the scenery.
         piece(name + "Franja", o.transform().position() + Vec3{0, size.y * 0.2f, 0},
               {size.x * 1.03f, 0.12f, size.z * 1.03f}, 0, stripe_, MeshShape::Cylinder, &o);

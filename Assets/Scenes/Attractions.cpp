@@ -63,8 +63,8 @@ GameObject& marker(engine::World& world, GameObject& parent, const std::string& 
 void buildRats(engine::World& world, const Spots& spots) {
     GameObject& o = world.createObject("RataManagerScript");
     auto& manager = o.addComponent<RataManagerScript>();
-    manager.RataPrefab = templates::rata();
-    manager.QuesoPrefab = templates::queso();
+    manager.RataPrefab = templates::rat();
+    manager.QuesoPrefab = templates::cheese();
     for (std::size_t i = 0; i < spots.cheese.size(); ++i)
         manager.QuesoSpawnPoints.push_back(
             &marker(world, o, "PuntoQueso" + std::to_string(i + 1), spots.cheese[i]).transform());
@@ -73,7 +73,7 @@ void buildRats(engine::World& world, const Spots& spots) {
 void buildCookies(engine::World& world, const Spots& spots) {
     GameObject& o = world.createObject("GalletaSpawner");
     auto& spawner = o.addComponent<GalletaSpawner>();
-    spawner.GalletaPrefab = templates::galleta();
+    spawner.GalletaPrefab = templates::cookie();
     // Stood on edge, facing down the levels' length, where the start poses mostly look.
     for (std::size_t i = 0; i < spots.cookies.size(); ++i)
         spawner.GalletasSpawnPoints.push_back(
@@ -98,7 +98,7 @@ void buildDonkey(engine::World& world, const arenas::Arena& arena) {
         poses.push_back(client + towards * 3.f);
         angles.push_back({0, std::atan2(towards.x, towards.z) * engine::kRad2Deg, 0});
     }
-    manager.BurroPrefab = templates::burro(client, poses, angles);
+    manager.BurroPrefab = templates::donkey(client, poses, angles);
 }
 
 void buildPurchaseControl(engine::World& world, CanvasScript& canvas, GameObject& hud) {

@@ -79,8 +79,8 @@ void buildBurro(GameObject& root, Vec3 home, const std::vector<Vec3>& poses,
     root.transform().setPosition(home);
     auto& volume = root.addComponent<engine::BoxCollider>();
     volume.setTrigger(true);
-    volume.setSize(templates::kVolumenBurro);
-    volume.setCenter({0, templates::kVolumenBurro.y / 2, 0});
+    volume.setSize(templates::kDonkeyVolume);
+    volume.setCenter({0, templates::kDonkeyVolume.y / 2, 0});
 
     GameObject& body = part(root, "RenderBurro", {});
     const Color coat{0.55f, 0.52f, 0.5f, 1}, dark{0.25f, 0.23f, 0.22f, 1};
@@ -113,22 +113,22 @@ void buildBurro(GameObject& root, Vec3 home, const std::vector<Vec3>& poses,
 
 namespace templates {
 
-const engine::Template& rata() {
+const engine::Template& rat() {
     static const engine::Template t{"Rata", buildRata};
     return t;
 }
 
-const engine::Template& queso() {
+const engine::Template& cheese() {
     static const engine::Template t{"Queso", buildQueso};
     return t;
 }
 
-const engine::Template& galleta() {
+const engine::Template& cookie() {
     static const engine::Template t{"Galleta", buildGalleta};
     return t;
 }
 
-engine::Template burro(Vec3 home, std::vector<Vec3> poses, std::vector<Vec3> angles) {
+engine::Template donkey(Vec3 home, std::vector<Vec3> poses, std::vector<Vec3> angles) {
     return {"Burro", [home, poses = std::move(poses), angles = std::move(angles)](GameObject& root) {
                 buildBurro(root, home, poses, angles);
             }};

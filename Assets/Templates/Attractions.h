@@ -9,15 +9,15 @@
 
 namespace templates {
 
-const engine::Template& rata();
-const engine::Template& queso();
-const engine::Template& galleta();
+const engine::Template& rat();
+const engine::Template& cheese();
+const engine::Template& cookie();
 
 // The donkey stands at `home` until its first pose; `poses` gives its four dancing spots and
 // `angles` the Euler angles it takes at each.
-engine::Template burro(engine::Vec3 home, std::vector<engine::Vec3> poses, std::vector<engine::Vec3> angles);
+engine::Template donkey(engine::Vec3 home, std::vector<engine::Vec3> poses, std::vector<engine::Vec3> angles);
 
 // The donkey's trigger volume: it reaches the enemies that attack a client it stands beside.
-inline constexpr engine::Vec3 kVolumenBurro{3.5f, 2.f, 3.5f};
+inline constexpr engine::Vec3 kDonkeyVolume{3.5f, 2.f, 3.5f};
 
 } // namespace templates

@@ -53,10 +53,10 @@ Explosion& explosionOn(engine::GameObject& root) {
 
 } // namespace
 
-engine::Template barrilRoto(const std::string& barril) {
+engine::Template shatteredBarrel(const std::string& barril) {
     return {barril + "Roto", [](engine::GameObject& root) {
                 const auto metal = material("BarrilRoto", {0.72f, 0.17f, 0.12f, 1.f});
-                const float h = kTamanoBarril.y, r = kTamanoBarril.x / 2;
+                const float h = kBarrelSize.y, r = kBarrelSize.x / 2;
                 // Six staves around the axis and the lid on top; the copy sits at the barrel's centre.
                 constexpr int staves = 6;
                 for (int i = 0; i < staves; ++i) {
@@ -79,14 +79,14 @@ engine::Template barrilRoto(const std::string& barril) {
                 explosion.objectType = Explosion::objType::barrel;
                 explosion.minForce = 250.f;
                 explosion.maxForce = 450.f;
-                explosion.radius = kRadioBarril;
+                explosion.radius = kBarrelBlastRadius;
                 explosion.cameraShakeDuration = 0.2f;
                 explosion.cameraShakeMagnitude = 50.f;
                 explosion.explosionSounds = {{"ExplosionBarril1", 1.8f}, {"ExplosionBarril2", 2.0f}};
             }};
 }
 
-engine::Template paredRota(const std::string& pared, Vec3 size, engine::Color color) {
+engine::Template shatteredWall(const std::string& pared, Vec3 size, engine::Color color) {
     return {pared + "Rota", [size, color](engine::GameObject& root) {
                 const auto wood = material("ParedRota", color);
                 // Boards about a unit wide, in two rows, filling the wall's own outline.

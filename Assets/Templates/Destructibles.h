@@ -14,14 +14,14 @@ class GameObject;
 namespace templates {
 
 // A barrel's staves and lid, flung apart; it shakes the camera and sets off the props near it.
-engine::Template barrilRoto(const std::string& barril);
+engine::Template shatteredBarrel(const std::string& barril);
 // A wooden wall of `size` broken into boards that fly apart; it breaks nothing else.
-engine::Template paredRota(const std::string& pared, engine::Vec3 size, engine::Color color);
+engine::Template shatteredWall(const std::string& pared, engine::Vec3 size, engine::Color color);
 
 // Sizes the level designers build with: a barrel stands on the floor with its centre at half
 // its height.
-inline constexpr engine::Vec3 kTamanoBarril{0.8f, 1.2f, 0.8f};
+inline constexpr engine::Vec3 kBarrelSize{0.8f, 1.2f, 0.8f};
 // How far a barrel's blast reaches: it sets off the barrels up to this far from it.
-inline constexpr float kRadioBarril = 4.f;
+inline constexpr float kBarrelBlastRadius = 4.f;
 
 } // namespace templates

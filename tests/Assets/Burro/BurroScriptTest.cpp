@@ -25,7 +25,7 @@ const std::vector<Vec3> kAngles{{0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {0, 45, 0}
 
 class BurroScriptTest : public attractionstest::AttractionsTest {
 protected:
-    void loadDonkey(engine::Template donkey = templates::burro(kHome, kPoses, kAngles)) {
+    void loadDonkey(engine::Template donkey = templates::donkey(kHome, kPoses, kAngles)) {
         loadWith([donkey](engine::World& w) {
             w.createObject("BurroManager").addComponent<BurroManager>().BurroPrefab = donkey;
         });
@@ -95,8 +95,8 @@ TEST_F(BurroScriptTest, EachEntryOfALivingEnemyTakes999AndNothingElseIsHurt) {
     BurroScript& b = buy();
     EnemyControllerScript& weak = standInEnemy({0, 0, 30}, 50);
     EnemyControllerScript& strong = standInEnemy({0, 0, 31}, 1500);
-    GameObject* rat = world().instantiate(templates::rata(), {0, 0, 32}, {});
-    GameObject* cookie = world().instantiate(templates::galleta(), {0, 1, 33}, {});
+    GameObject* rat = world().instantiate(templates::rat(), {0, 0, 32}, {});
+    GameObject* cookie = world().instantiate(templates::cookie(), {0, 1, 33}, {});
     stepFrame();
     const float weakBefore = weak.Salud;
     const auto into = [&](GameObject& o, Vec3 at) { o.transform().setPosition(at); };
@@ -167,7 +167,7 @@ TEST_F(BurroScriptTest, ADonkeyShortOfAPartSaysSoOnceAndLeavesWithoutAShow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const engine::Template whole = templates::burro(kHome, kPoses, kAngles);
+        const engine::Template whole = templates::donkey(kHome, kPoses, kAngles);
         loadDonkey({"Burro", [whole, edit = c.edit](GameObject& root) {
                         whole.build(root);
                         edit(root);

@@ -25,7 +25,7 @@ protected:
         loadWith([points, withTemplate](engine::World& w) {
             GameObject& o = w.createObject("GalletaSpawner");
             auto& s = o.addComponent<GalletaSpawner>();
-            if (withTemplate) s.GalletaPrefab = templates::galleta();
+            if (withTemplate) s.GalletaPrefab = templates::cookie();
             for (int i = 0; i < points; ++i) {
                 GameObject& p = w.createObject("PuntoGalleta" + std::to_string(i + 1), &o);
                 p.transform().setPosition({float(i) * 2, 1, 5});
@@ -99,7 +99,7 @@ TEST_F(GalletaTest, ABrokenCookiePaysOnceAndVanishesTwoAndAHalfSecondsLater) {
 
 TEST_F(GalletaTest, TheSharedPopUpGoesTwoAndAHalfSecondsAfterEachPayer) {
     loadCookies(2);
-    GameObject* rat = world().instantiate(templates::rata(), {0, 0, 8}, {});
+    GameObject* rat = world().instantiate(templates::rat(), {0, 0, 8}, {});
     stepFrame();
     const auto cookies = active("Galleta");
     const auto shown = [&] { return canvas().SumaMonedasText->gameObject().activeSelf(); };

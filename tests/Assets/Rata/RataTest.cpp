@@ -34,8 +34,8 @@ protected:
         loadWith([rs](engine::World& w) {
             GameObject& o = w.createObject("RataManagerScript");
             auto& m = o.addComponent<RataManagerScript>();
-            if (rs.ratTemplate) m.RataPrefab = templates::rata();
-            if (rs.cheeseTemplate) m.QuesoPrefab = templates::queso();
+            if (rs.ratTemplate) m.RataPrefab = templates::rat();
+            if (rs.cheeseTemplate) m.QuesoPrefab = templates::cheese();
             for (std::size_t i = 0; i < rs.points.size(); ++i) {
                 GameObject& p = w.createObject("PuntoQueso" + std::to_string(i + 1), &o);
                 p.transform().setPosition(rs.points[i]);
@@ -54,7 +54,7 @@ protected:
     RataScript& ratAt(Vec3 at, Vec3 goal) {
         GameObject& target = world().createObject("Meta");
         target.transform().setPosition(goal);
-        GameObject* o = world().instantiate(templates::rata(), at, engine::Quat::identity());
+        GameObject* o = world().instantiate(templates::rat(), at, engine::Quat::identity());
         auto& r = *o->getComponent<RataScript>();
         r.Target = &target.transform();
         return r;

@@ -200,7 +200,7 @@ TEST_F(LevelTest, AGrenadeByTheFirstBarrelOfTheAisleSetsOffTheWholeRowOneAfterAn
     const Vec3 blast = grenade.transform().position();
     // The last barrel of the row is out of the grenade's own reach: only the chain gets there.
     ASSERT_GT(Vec3::distance(get("Barril4").transform().position(), blast),
-              grenadeRadius(grenade) + templates::kTamanoBarril.x);
+              grenadeRadius(grenade) + templates::kBarrelSize.x);
 
     std::vector<int> brokeAt(5, -1);
     for (int frame = 0; frame < 60 * 4; ++frame) {
