@@ -19,7 +19,7 @@ using sceneui::call;
 using sceneui::label;
 using sceneui::placed;
 
-constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kBottom{0.5f, 0}, kMiddle{0.5f, 0.5f};
+using namespace sceneui::anchors;
 constexpr Color kDialogueFace{0.12f, 0.12f, 0.16f, 0.95f};
 constexpr Color kGo{0.2f, 0.5f, 0.2f, 0.9f};
 constexpr Color kPlain{0.25f, 0.25f, 0.3f, 0.9f};

@@ -30,12 +30,12 @@ using sceneui::placed;
 // pop-up, the notification panel, and the shop and the way back to the menu in the pause panel.
 void completeLevelCanvas(engine::World& world, GameObject& canvasObject, GameObject& safe,
                          CanvasScript& canvas, const PlayerRig& rig) {
-    const Vec2 topLeft{0, 1}, middle{0.5f, 0.5f};
+    using namespace sceneui::anchors;
     // The coins sit with the controls, inside the screen's safe area.
     canvas.MonedasText =
-        &sceneui::withCoin(label(world, safe, "MonedasText", ": 0", topLeft, {330, -90}, {260, 60}, 36));
+        &sceneui::withCoin(label(world, safe, "MonedasText", ": 0", kTopLeft, {330, -90}, {260, 60}, 36));
 
-    engine::Text& coinGain = label(world, safe, "SumaMonedasText", "", topLeft, {330, -150}, {260, 50}, 30);
+    engine::Text& coinGain = label(world, safe, "SumaMonedasText", "", kTopLeft, {330, -150}, {260, 50}, 30);
     coinGain.setColor({1.f, 0.85f, 0.2f, 1.f});
     coinGain.gameObject().setActive(false);
     canvas.SumaMonedasText = &coinGain;
@@ -43,7 +43,7 @@ void completeLevelCanvas(engine::World& world, GameObject& canvasObject, GameObj
     jobui::buildNotificationPanel(world, canvasObject, canvas, 200);
 
     if (GameObject* pause = rig.pausePanel) {
-        GameObject& menu = placed(world, *pause, "BotonMenu", middle, {0, -300}, {300, 90});
+        GameObject& menu = placed(world, *pause, "BotonMenu", kMiddle, {0, -300}, {300, 90});
         sceneui::button(menu, {0.5f, 0.2f, 0.2f, 0.9f}, "Menú", 26, "TextoMenu")
             .onClick.push_back(sceneui::call(canvasObject, "GMIrAlMenu"));
         // Last in the pause panel, so the shop's panel is drawn over its controls.

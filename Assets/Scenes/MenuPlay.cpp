@@ -62,15 +62,15 @@ void buildMenuChoices(engine::World& world, GameObject& parent, CanvasScript& ca
     jobui::buildNotificationPanel(world, parent, canvas, 60);
 
     // A column left of the game-wide settings, the hardest at the bottom.
-    const Vec2 bottomLeft{0, 0}, bottomRight{1, 0};
+    using namespace sceneui::anchors;
     for (int i = 0; i < 5; ++i) {
         const std::string name = "BotonDificultad" + std::to_string(i + 1);
-        menuButton(world, parent, name, kDifficultyCaptions[i], bottomLeft, {400, 540.f - 115.f * float(i)},
+        menuButton(world, parent, name, kDifficultyCaptions[i], kBottomLeft, {400, 540.f - 115.f * float(i)},
                    {340, 90})
             .onClick.push_back(sceneui::call(canvas.gameObject(), "DefineDificultad", i + 1));
     }
     // The tap-counting control hides in a corner, drawn as nothing.
-    GameObject& trick = sceneui::placed(world, parent, "BotonTruco", bottomRight, {-90, 60}, {120, 80});
+    GameObject& trick = sceneui::placed(world, parent, "BotonTruco", kBottomRight, {-90, 60}, {120, 80});
     sceneui::button(trick, Color::clear(), nullptr)
         .onClick.push_back(sceneui::call(canvas.gameObject(), "TrucoPoliticas"));
 
@@ -82,7 +82,7 @@ void buildMenuChoices(engine::World& world, GameObject& parent, CanvasScript& ca
     canvas.EnemigosRestantesText = &remaining;
 
     if (GameObject* options = rig.optionsPanel) {
-        menuButton(world, parent, "BotonOpciones", "Opciones", bottomLeft, {110, 60}, {180, 80})
+        menuButton(world, parent, "BotonOpciones", "Opciones", kBottomLeft, {110, 60}, {180, 80})
             .onClick.push_back(sceneui::call(*options, "SetActive", true));
         menuButton(world, *options, "BotonCerrarOpciones", "Cerrar", {0.5f, 0.5f}, {0, -200}, {300, 90})
             .onClick.push_back(sceneui::call(*options, "SetActive", false));

@@ -41,26 +41,26 @@ void buildMenuScene(engine::World& world) {
     // Over the room's backdrop, the whole menu lies inside the screen's safe area.
     engine::GameObject& menu = overlays::safeAreaPanel(world, canvasObject, "AreaSeguraMenu");
 
-    const Vec2 topLeft{0, 1}, centre{0.5f, 0.5f};
+    using namespace sceneui::anchors;
     canvas.MonedasText = &sceneui::withCoin(
-        sceneui::label(world, menu, "MonedasText", ": 0", topLeft, {220, -60}, {360, 70}, 40));
+        sceneui::label(world, menu, "MonedasText", ": 0", kTopLeft, {220, -60}, {360, 70}, 40));
 
     auto& removeAds = button(world, menu, "BotonComprarQuitarAnuncios", "Eliminar Anuncios",
-                             "TextoEliminarAnuncios", centre, {0, 300}, "GMComprarQuitarAnuncios");
+                             "TextoEliminarAnuncios", kMiddle, {0, 300}, "GMComprarQuitarAnuncios");
     canvas.BotonComprarQuitarAnuncios = &removeAds;
     canvas.TextoEliminarAnuncios =
         removeAds.gameObject().findChild("TextoEliminarAnuncios")->getComponent<engine::Text>();
 
-    button(world, menu, "BotonCalidad0", "Calidad Baja", "TextoCalidad0", centre, {-460, 150},
+    button(world, menu, "BotonCalidad0", "Calidad Baja", "TextoCalidad0", kMiddle, {-460, 150},
            "CambiarLosGraficos", 0);
-    button(world, menu, "BotonCalidad2", "Calidad Media", "TextoCalidad2", centre, {0, 150},
+    button(world, menu, "BotonCalidad2", "Calidad Media", "TextoCalidad2", kMiddle, {0, 150},
            "CambiarLosGraficos", 2);
-    button(world, menu, "BotonCalidad4", "Calidad Alta", "TextoCalidad4", centre, {460, 150},
+    button(world, menu, "BotonCalidad4", "Calidad Alta", "TextoCalidad4", kMiddle, {460, 150},
            "CambiarLosGraficos", 4);
-    button(world, menu, "BotonSilenciar", "Silenciar", "TextoSilenciar", centre, {0, 0}, "GMSilenciarJuego");
-    button(world, menu, "BotonBorrarPartida", "Borrar Partida", "TextoBorrarPartida", centre, {0, -150},
+    button(world, menu, "BotonSilenciar", "Silenciar", "TextoSilenciar", kMiddle, {0, 0}, "GMSilenciarJuego");
+    button(world, menu, "BotonBorrarPartida", "Borrar Partida", "TextoBorrarPartida", kMiddle, {0, -150},
            "GMBorrarPartida");
-    button(world, menu, "BotonPoliticas", "Políticas de Privacidad", "TextoPoliticas", centre, {0, -300},
+    button(world, menu, "BotonPoliticas", "Políticas de Privacidad", "TextoPoliticas", kMiddle, {0, -300},
            "GMAbrirLink");
 
     menuplay::buildMenuChoices(world, menu, canvas, rig);
@@ -68,5 +68,5 @@ void buildMenuScene(engine::World& world) {
     // Last, so its panel is drawn over every other control of the menu.
     buildShop(world, canvas, menu, {0, -430}, &rig);
     // The reward panel comes after a watched advert, so it goes over the shop's too.
-    buildAdvertControls(world, canvas, menu, centre, {460, -150});
+    buildAdvertControls(world, canvas, menu, kMiddle, {460, -150});
 }

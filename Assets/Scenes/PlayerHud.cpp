@@ -35,7 +35,7 @@ constexpr float kSensitivityMax = 1.f;
 constexpr float kSensitivityStart = 0.25f;
 
 // Anchors on the canvas.
-constexpr Vec2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kTopLeft{0, 1}, kTopRight{1, 1}, kMiddle{0.5f, 0.5f};
+using namespace sceneui::anchors;
 
 // The controls the canvas's script is handed.
 struct CanvasControls {

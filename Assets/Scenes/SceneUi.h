@@ -18,6 +18,13 @@ namespace sceneui {
 
 inline constexpr int kUiLayer = 5;
 
+// The anchor points of a parent rectangle, for `placed` and `label`.
+namespace anchors {
+inline constexpr engine::Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
+inline constexpr engine::Vec2 kLeft{0, 0.5f}, kMiddle{0.5f, 0.5f}, kRight{1, 0.5f};
+inline constexpr engine::Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
+} // namespace anchors
+
 // A rectangle stretched between two anchors of its parent, with offsets from them.
 engine::GameObject& stretched(engine::World& world, engine::GameObject& parent, const std::string& name,
                               engine::Vec2 anchorMin, engine::Vec2 anchorMax, engine::Vec2 offsetMin,

@@ -26,7 +26,7 @@ using sceneui::call;
 using sceneui::label;
 using sceneui::placed;
 
-constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kMiddle{0.5f, 0.5f};
+using namespace sceneui::anchors;
 constexpr Color kControlFace{0.2f, 0.2f, 0.25f, 0.95f};
 constexpr Color kLockFace{0.05f, 0.05f, 0.05f, 0.85f};
 // The top strip of the parent the panel leaves free for the coin label.
