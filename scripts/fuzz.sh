@@ -10,7 +10,7 @@ dir=${BUILD_DIR:-$root/build-fuzz}
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_settings fuzz_save_record)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_settings fuzz_save_record fuzz_legacy_save fuzz_script)
 CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -DBODYGUARD_FUZZ=ON -DBODYGUARD_TESTS=OFF \
     -DBODYGUARD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
