@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         w.createObject("Visible").addComponent<FrameBudget>();
         w.createObject("Hidden").setActive(false);
     });
-    world.registerScene("Nivel1", 1, [](engine::World& w) { w.createObject("Floor").addComponent<FrameBudget>(); });
+    world.registerScene("Nivel1", 1,
+                        [](engine::World& w) { w.createObject("Floor").addComponent<FrameBudget>(); });
     world.loadScene("Menu");
     std::ostringstream out, err;
     app::Harness h(world, 1.f / 60.f, out);

@@ -47,6 +47,10 @@ void GameObject::attach(std::unique_ptr<Component> c, Component& raw, Behaviour*
     raw.object_ = this;
     raw.operations_ = ops;
     if (b) b->overrides_ = overrides;
+    constexpr auto trigger = static_cast<std::uint32_t>(Callback::TriggerEnter) |
+                             static_cast<std::uint32_t>(Callback::TriggerStay) |
+                             static_cast<std::uint32_t>(Callback::TriggerExit);
+    if (b && (overrides & trigger)) triggerListeners_.push_back(b);
     components_.push_back(std::move(c));
     world_.componentAdded(*this, raw);
 }

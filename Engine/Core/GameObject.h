@@ -51,6 +51,9 @@ public:
     T& addComponent(Args&&... args);
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Its behaviours that override a trigger callback, in the order they were added: the physics
+    // step hands trigger contacts to these alone.
+    const std::vector<Behaviour*>& triggerListeners() const { return triggerListeners_; }
     template <class T>
     T* getComponent() const;
     template <class T>
@@ -98,6 +101,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Behaviour*> triggerListeners_;
     Transform transform_;
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
 };

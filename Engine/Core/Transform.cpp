@@ -37,12 +37,13 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     }
     owner_.parent_ = target;
     if (target) target->children_.push_back(&owner_);
+    touch();
     if (worldPositionStays) {
         setPosition(pos);
         setRotation(rot);
         Vec3 ps = newParent ? newParent->lossyScale() : Vec3::one();
         auto safeDiv = [](float a, float b) { return b == 0.f ? a : a / b; };
-        localScale_ = {safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)};
+        setLocalScale({safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)});
     }
     owner_.world().hierarchyChanged(owner_, wasActive);
 }
@@ -55,6 +56,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 pos) {
     Transform* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(pos) : pos;
+    touch();
 }
 
 Quat Transform::rotation() const {
@@ -65,11 +67,19 @@ Quat Transform::rotation() const {
 void Transform::setRotation(Quat q) {
     Transform* p = parent();
     localRotation_ = p ? (p->rotation().inverse() * q).normalized() : q.normalized();
+    touch();
 }
 
 void Transform::setPositionAndRotation(Vec3 p, Quat q) {
     setPosition(p);
     setRotation(q);
+}
+
+std::uint64_t Transform::changeStamp() const {
+    std::uint64_t s = stamp_;
+    for (const Transform* p = parent(); p; p = p->parent())
+        s = std::max(s, p->stamp_);
+    return s;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -101,7 +111,7 @@ void Transform::translate(Vec3 delta, Space space) {
 void Transform::rotate(Vec3 eulerDeg, Space space) {
     Quat r = Quat::euler(eulerDeg);
     if (space == Space::Self)
-        localRotation_ = (localRotation_ * r).normalized();
+        setLocalRotation(localRotation_ * r);
     else
         setRotation(r * rotation());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of an object, local to its parent, with world-space views.
 // World values are worked out from the parent chain on every read; setters keep the others.
+#include <cstdint>
 #include <string_view>
 
 #include "Engine/Core/Math.h"
@@ -27,13 +28,22 @@ public:
     Transform* find(std::string_view path) const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        touch();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+    void setLocalRotation(Quat q) {
+        localRotation_ = q.normalized();
+        touch();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        touch();
+    }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 e) { localRotation_ = Quat::euler(e); }
+    void setLocalEulerAngles(Vec3 e) { setLocalRotation(Quat::euler(e)); }
 
     Vec3 position() const;
     void setPosition(Vec3 p);
@@ -58,9 +68,18 @@ public:
     void rotateAround(Vec3 point, Vec3 axis, float angleDeg);
     void lookAt(Vec3 target, Vec3 up = Vec3::up());
 
+    // Moves on whenever the position, rotation, scale or parent of this transform or of an
+    // ancestor changes: a reader that kept the stamp it last saw knows, without working out the
+    // world pose, whether that pose may have changed since.
+    std::uint64_t changeStamp() const;
+
     friend std::weak_ptr<LifeToken> lifeTokenOf(const Transform& t);
 
 private:
+    void touch() { stamp_ = ++changes_; }
+
+    static inline std::uint64_t changes_ = 0; // one count for every transform: stamps never repeat
+    std::uint64_t stamp_ = 0;
     GameObject& owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};

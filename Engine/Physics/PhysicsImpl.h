@@ -50,6 +50,7 @@ struct ColliderSlot {
     bool homeDirty = true;
     bool shapeDirty = false;
     bool moved = false; // its object has moved since it joined (it can start contacts)
+    std::uint64_t poseStamp = ~std::uint64_t{0}; // its transform's change stamp when last read
     Vec3 position{};
     Quat rotation{};
     Vec3 scale{1, 1, 1};
@@ -66,6 +67,7 @@ struct BodySlot {
     bool builtKinematic = false;
     Vec3 position{}; // the object's pose as last read or written
     Quat rotation{};
+    std::uint64_t poseStamp = ~std::uint64_t{0}; // its transform's change stamp then
 };
 
 struct Pair {

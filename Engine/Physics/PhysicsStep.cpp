@@ -21,6 +21,10 @@ using namespace physics_detail;
 
 void PhysicsWorld::Impl::syncStandalone(ColliderSlot& s) {
     if (!s.object || !s.objectInWorld) return;
+    // Unmoved since the last read: nothing to work out.
+    const std::uint64_t stamp = s.collider->transform().changeStamp();
+    if (stamp == s.poseStamp) return;
+    s.poseStamp = stamp;
     Vec3 p, sc;
     Quat q;
     readPose(s, p, q, sc);
@@ -41,6 +45,9 @@ void PhysicsWorld::Impl::syncFromObjects() {
         BodySlot& b = *bp;
         if (!b.inWorld) continue;
         Transform& t = b.body->transform();
+        const std::uint64_t stamp = t.changeStamp();
+        if (stamp == b.poseStamp) continue;
+        b.poseStamp = stamp;
         Vec3 p = t.position();
         Quat q = t.rotation();
         if (p == b.position && q == b.rotation) continue;
@@ -69,6 +76,7 @@ void PhysicsWorld::Impl::writeBack() {
         t.setPositionAndRotation(toVec(T.getOrigin()), toQuat(T.getRotation()));
         b.position = t.position();
         b.rotation = t.rotation();
+        b.poseStamp = t.changeStamp();
     }
     for (auto& s : colliders)
         if (s->follows && !s->follows->body->kinematic_) syncStandalone(*s);
@@ -170,9 +178,10 @@ bool PhysicsWorld::Impl::sendTo(std::uint32_t selfId, std::uint32_t otherId, Cal
         targets[1] = &rb->gameObject();
     for (GameObject* obj : targets) {
         if (!obj) continue;
-        for (std::size_t i = 0; i < obj->components().size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(obj->components()[i].get());
-            if (!b || !b->overrides(kind) || !b->isActiveAndEnabled()) continue;
+        // Index loop: a callback may add listeners to this object.
+        for (std::size_t i = 0; i < obj->triggerListeners().size(); ++i) {
+            Behaviour* b = obj->triggerListeners()[i];
+            if (!b->overrides(kind) || !b->isActiveAndEnabled()) continue;
             switch (kind) {
             case Callback::TriggerEnter:
                 b->onTriggerEnter(other);

@@ -1,4 +1,7 @@
 // Transforms under rotated and scaled parents, and the rotation maths they rest on.
+#include <cstdint>
+#include <functional>
+
 #include "CoreFixture.h"
 
 namespace coretest {
@@ -129,6 +132,80 @@ TEST_F(TransformTest, MovingAndTurning) {
     t.rotate({90, 0, 0}, engine::Space::World); // pitch about world x: forward x stays
     EXPECT_TRUE(near(t.forward(), {1, 0, 0}));
     EXPECT_TRUE(near(t.up(), {0, 0, 1}));
+}
+
+// Every change to a transform or to one of its ancestors moves its change stamp on, and reading
+// moves nothing: a reader that skips unchanged stamps never misses a move.
+TEST_F(TransformTest, EveryChangeOfItsOwnOrAnAncestorsMovesTheChangeStampOn) {
+    GameObject& other = object("Other");
+    engine::Transform& c = child.transform();
+    engine::Transform& p = parent.transform();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"local position",
+         [&] {
+             c.setLocalPosition({1, 2, 3});
+         }},
+        {"local rotation", [&] { c.setLocalRotation(Quat::euler(0, 10, 0)); }},
+        {"local euler angles",
+         [&] {
+             c.setLocalEulerAngles({5, 0, 0});
+         }},
+        {"local scale",
+         [&] {
+             c.setLocalScale({2, 2, 2});
+         }},
+        {"position",
+         [&] {
+             c.setPosition({4, 0, 0});
+         }},
+        {"rotation", [&] { c.setRotation(Quat::euler(0, 0, 30)); }},
+        {"pose",
+         [&] {
+             c.setPositionAndRotation({0, 1, 0}, Quat::euler(0, 45, 0));
+         }},
+        {"turn about itself",
+         [&] {
+             c.rotate({0, 15, 0});
+         }},
+        {"turn about the world",
+         [&] {
+             c.rotate({0, 15, 0}, engine::Space::World);
+         }},
+        {"translation",
+         [&] {
+             c.translate({0, 0, 1});
+         }},
+        {"look",
+         [&] {
+             c.lookAt({9, 9, 9});
+         }},
+        {"parent's position",
+         [&] {
+             p.setPosition({0, 0, 7});
+         }},
+        {"parent's scale",
+         [&] {
+             p.setLocalScale({3, 1, 1});
+         }},
+        {"new parent, world pose kept", [&] { c.setParent(&other.transform()); }},
+        {"new parent, local pose kept", [&] { c.setParent(&p, false); }},
+    };
+    for (const Case& k : cases) {
+        const std::uint64_t before = c.changeStamp();
+        (void)c.position();
+        (void)c.rotation();
+        (void)c.lossyScale();
+        EXPECT_EQ(c.changeStamp(), before) << k.what;
+        k.change();
+        EXPECT_NE(c.changeStamp(), before) << k.what;
+    }
+    // A change below leaves the ancestors' stamps alone.
+    const std::uint64_t parentBefore = p.changeStamp();
+    c.setLocalPosition({0, 0, 0});
+    EXPECT_EQ(p.changeStamp(), parentBefore);
 }
 
 TEST(Rotation, EulerAnglesApplyZThenXThenY) {

@@ -326,6 +326,42 @@ TEST_F(PhysicsFixture, MovingADynamicBodyByHandTeleportsIt) {
     EXPECT_NEAR(ball.transform().position().y, 5.f, 1e-4f);
 }
 
+// Poses are read again only from objects that moved; an object moved through an ancestor has
+// moved too. Each case carries a kinematic body, a solid and a trigger under one holder; the
+// holder (or the grandparent above it) is moved, and the simulation must find each at its new place.
+TEST_F(PhysicsFixture, ObjectsMovedThroughAnAncestorReachTheSimulation) {
+    for (const bool throughGrandparent : {false, true}) {
+        World fresh;
+        GameObject& top = fresh.createObject("Top");
+        GameObject& holder = fresh.createObject("Holder", &top);
+        GameObject& body = fresh.createObject("Body", &holder);
+        body.addComponent<Rigidbody>().setKinematic(true);
+        body.addComponent<BoxCollider>();
+        GameObject& solid = fresh.createObject("Solid", &holder);
+        solid.transform().setLocalPosition({0, 0, 3});
+        solid.addComponent<BoxCollider>();
+        GameObject& zone = fresh.createObject("Zone", &holder);
+        zone.transform().setLocalPosition({0, 0, 6});
+        auto& trigger = zone.addComponent<BoxCollider>();
+        trigger.setTrigger(true);
+        auto& probe = zone.addComponent<TriggerProbe>();
+        GameObject& visitor = fresh.createObject("Visitor");
+        visitor.transform().setPosition({10, 0, 6});
+        visitor.addComponent<SphereCollider>().setRadius(0.25f);
+        fresh.stepFrames(2, kStep);
+
+        (throughGrandparent ? top : holder).transform().setPosition({10, 0, 0});
+        fresh.stepFrames(2, kStep);
+        const char* label = throughGrandparent ? "moved by the grandparent" : "moved by the parent";
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast({10, 0, -5}, {0, 0, 1}, hit)) << label;
+        EXPECT_EQ(hit.object, &body) << label;
+        ASSERT_TRUE(Physics::raycast({10, 5, 3}, {0, -1, 0}, hit)) << label;
+        EXPECT_EQ(hit.object, &solid) << label;
+        EXPECT_EQ(probe.count("enter:Visitor"), 1) << label;
+    }
+}
+
 TEST_F(PhysicsFixture, ForceModes) {
     struct Case {
         ForceMode mode;
