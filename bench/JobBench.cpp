@@ -1,12 +1,16 @@
 // A level with a job under way: Nivel1 on normal difficulty, the job started, four orcs out,
 // walking on the crowd to the client, then attacking it while it ducks. One whole frame in either
-// phase, and the physics step alone while the four walk.
+// phase, the physics step alone while the four walk, and the level's speed against real time
+// beside the same level idle.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Enemy/EnemySpawner.h"
 #include "Engine/Core/GameObject.h"
@@ -21,7 +25,8 @@ struct Job {
     std::filesystem::path dataDir;
     std::unique_ptr<engine::World> world;
 
-    Job() {
+    // Without `started`, the level as it stands before the job: the idle level.
+    explicit Job(bool started = true) {
         std::random_device rd;
         dataDir = std::filesystem::temp_directory_path() / ("bodyguard-bench-" + std::to_string(rd()));
         std::filesystem::create_directories(dataDir);
@@ -31,6 +36,7 @@ struct Job {
         registerGameScenes(*world);
         world->loadScene("Nivel1");
         world->stepFrames(2);
+        if (!started) return;
         EnemySpawner::enemySpawner->SpawnEnemy();
         // The first placement step comes 1.5 to 2.5 s after the job start.
         while (out() < 4)
@@ -86,5 +92,56 @@ void BM_JobPhysicsStep(benchmark::State& state) {
     state.counters["enemies out"] = job.out();
 }
 BENCHMARK(BM_JobPhysicsStep)->Name("Job/physics step, four enemies walking")->Unit(benchmark::kMicrosecond);
+
+// Simulated seconds per second of one core's time at 60 frames a second: the level with the job
+// under way (four enemies walking to the client, the rats circling their cheese, and debris falling
+// and settling: none, one barrel and one wall shattered as by a grenade, or every wall and barrel
+// at once) and the idle level, measured in turns so that the machine's load falls on both alike.
+void BM_LevelSpeed(benchmark::State& state) {
+    constexpr float kSimulated = 8.f;
+    double jobWall = 0, idleWall = 0, jobSim = 0, idleSim = 0;
+    // This thread's own processor time: one core's work, whatever else the machine runs.
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    auto wall = [&](double since) { return now() - since; };
+    for (auto _ : state) {
+        {
+            Job job;
+            for (const char* tag : {"Destructible", "Barrel"}) {
+                std::vector<engine::GameObject*> intact = job.world->findAllWithTag(tag);
+                if (state.range(0) < 2)
+                    intact.resize(
+                        std::min<std::size_t>(intact.size(), static_cast<std::size_t>(state.range(0))));
+                for (engine::GameObject* o : intact)
+                    o->sendMessage("FractureObject");
+            }
+            const double t0 = now();
+            job.world->stepSeconds(kSimulated);
+            jobWall += wall(t0);
+            jobSim += kSimulated;
+            state.counters["enemies out"] = job.out();
+        }
+        {
+            Job idle(false);
+            const double t0 = now();
+            idle.world->stepSeconds(kSimulated);
+            idleWall += wall(t0);
+            idleSim += kSimulated;
+        }
+    }
+    state.counters["job x real time"] = jobSim / jobWall;
+    state.counters["idle x real time"] = idleSim / idleWall;
+    state.counters["idle/job"] = (idleSim / idleWall) / (jobSim / jobWall);
+}
+BENCHMARK(BM_LevelSpeed)
+    ->Name("Level/speed against real time, job under way and idle")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
 
 } // namespace
