@@ -19,19 +19,20 @@ coproc GAME { exec "$bin" --headless --data-dir "$data" --fps "$fps" --script - 
 pid=$GAME_PID
 out=$data/.stdout
 : >"$out"
-send() { printf '%s\n' "$@" >&"${GAME[1]}"; }
+# A game that has ended takes nothing more (bash drops its pipes then).
+send() { [ -n "${GAME[1]:-}" ] && printf '%s\n' "$@" >&"${GAME[1]}"; }
 # Waits for the next `show` line of OBJECT and prints its text.
 shown() {
     local line
-    while IFS= read -r -t 600 line <&"${GAME[0]}"; do
+    while [ -n "${GAME[0]:-}" ] && IFS= read -r -t 600 line <&"${GAME[0]}"; do
         printf '%s\n' "$line" >>"$out"
         case $line in "show: $1 "*) sed -n 's/.*text="[^0-9]*\([0-9]*\)".*/\1/p' <<<"$line"; return 0 ;; esac
     done
     return 1
 }
-rss() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\).*/\1/p' "/proc/$pid/status"; }
+rss() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\).*/\1/p' "/proc/$pid/status" 2>/dev/null; }
 
-send "frames 3" "tap BotonDificultad5" "wait 1" "expect-scene Nivel1" "walk-to Clientes" \
+send "frames 3" "wait 4" "tap BotonDificultad5" "wait 1" "expect-scene Nivel1" "walk-to Clientes" \
     "tap BotonHablarCliente" "tap BotonAceptarTrabajo"
 points=0
 early=
@@ -42,7 +43,7 @@ while [ "$points" -lt "$kills" ] && [ "$shots" -lt $((10 * kills + 500)) ]; do
     for _ in $(seq 50); do send "aim Enemy" "tap BotonDisparar" "wait 0.25"; done
     shots=$((shots + 50))
     send "show HordaActualText"
-    points=$(shown HordaActualText) || { echo "the game stopped answering after $shots shots"; break; }
+    points=$(shown HordaActualText) || { echo "the game stopped answering after $shots shots"; points=0; break; }
     points=${points:-0}
     if [ -z "$early" ] && [ "$points" -ge $((kills / 10)) ]; then early=$(rss); fi
 done
@@ -50,8 +51,10 @@ late=$(rss)
 send "show HordaRecordText"
 record=$(shown HordaRecordText)
 send "quit"
-exec {GAME[1]}>&-
-cat <&"${GAME[0]}" >>"$out"
+if [ -n "${GAME[1]:-}" ]; then
+    exec {GAME[1]}>&-
+    cat <&"${GAME[0]}" >>"$out"
+fi
 wait "$pid"
 rc=$?
 
