@@ -15,6 +15,9 @@ trap 'rm -rf "$data"' EXIT
 # one comes back stronger in this mode).
 sed -e 's/"BalasTotales":[0-9]*/"BalasTotales":1000000/' -e 's/"DanoPistola":[0-9.]*/"DanoPistola":1000000/' "$here/../scenarios/data/job-balas/datos.json" >"$data/datos.json"
 
+# Under AddressSanitizer freed memory waits in a quarantine of up to 256 MB before reuse, which
+# would read as growth; a small one still catches a use after a recent free.
+export ASAN_OPTIONS="quarantine_size_mb=4${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 coproc GAME { exec "$bin" --headless --data-dir "$data" --fps "$fps" --script - 2>"$data/.stderr"; }
 pid=$GAME_PID
 out=$data/.stdout
