@@ -127,7 +127,9 @@ namespace {
 
 // The Recast grid for the scene's geometry: cells from the agent's size, bounds from the geometry.
 rcConfig recastConfig(const NavMeshBuildSettings& s, const NavGeometry& g) {
-    const float cs = s.cellSize > 0 ? s.cellSize : std::max(s.agentRadius / 3.f, 0.05f);
+    // Half the agent radius: the mesh is built as a level starts, and a third of it took twice as
+    // long (most of the time to a level's first frame) for paths no enemy could tell apart.
+    const float cs = s.cellSize > 0 ? s.cellSize : std::max(s.agentRadius / 2.f, 0.05f);
     const float ch = s.cellHeight > 0 ? s.cellHeight : cs * 0.5f;
     rcConfig cfg{};
     cfg.cs = cs;

@@ -20,7 +20,7 @@ struct NavMeshBuildSettings {
     float agentHeight = 2.f;
     float agentClimb = 0.4f; // highest step an agent walks up
     float agentSlope = 45.f; // steepest walkable slope, degrees
-    float cellSize = 0.f;    // 0: a third of the agent radius
+    float cellSize = 0.f;    // 0: half the agent radius
     float cellHeight = 0.f;  // 0: half the cell size
     int layerMask = ~0;      // layers of the colliders that make up the mesh
     int maxAgents = 64;
