@@ -15,12 +15,15 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -DBODYGUARD_FUZZ=ON -DBODYGUARD_
     -DBODYGUARD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
 status=0
+passed=0
+failed=0
 for t in "${targets[@]}"; do
     corpus="$dir/corpus/${t#fuzz_}"
     mkdir -p "$corpus"
     cp -n "$root/fuzz/corpus/${t#fuzz_}"/* "$corpus/" 2>/dev/null || true
     echo "== $t for ${seconds}s"
     (cd "$dir" && "./fuzz/$t" -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=2048 -print_final_stats=1 \
-        "$corpus") || status=1
+        "$corpus") && passed=$((passed + 1)) || { status=1; failed=$((failed + 1)); }
 done
+echo "fuzz: $passed passed, $failed failed"
 exit $status
