@@ -50,7 +50,10 @@ void GameObject::attach(std::unique_ptr<Component> c, Component& raw, Behaviour*
     constexpr auto trigger = static_cast<std::uint32_t>(Callback::TriggerEnter) |
                              static_cast<std::uint32_t>(Callback::TriggerStay) |
                              static_cast<std::uint32_t>(Callback::TriggerExit);
-    if (b && (overrides & trigger)) triggerListeners_.push_back(b);
+    if (b && (overrides & trigger)) {
+        triggerListeners_.push_back(b);
+        ++triggerListenerEpoch_;
+    }
     components_.push_back(std::move(c));
     world_.componentAdded(*this, raw);
 }

@@ -3,6 +3,7 @@
 // and components. An object is active in the scene when it and all its ancestors are active.
 // Objects are created by World::createObject or by instantiating a template, and removed by
 // destroy() at the end of the frame; hold them through Ref<GameObject> across frames.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,9 @@ public:
     // Its behaviours that override a trigger callback, in the order they were added: the physics
     // step hands trigger contacts to these alone.
     const std::vector<Behaviour*>& triggerListeners() const { return triggerListeners_; }
+    // Counts every listener added to any object: contacts nobody heard of are not tracked, so a
+    // new listener has the physics step test every trigger afresh.
+    static std::uint64_t triggerListenerEpoch() { return triggerListenerEpoch_; }
     template <class T>
     T* getComponent() const;
     template <class T>
@@ -102,6 +106,7 @@ private:
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Behaviour*> triggerListeners_;
+    static inline std::uint64_t triggerListenerEpoch_ = 0;
     Transform transform_;
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
 };

@@ -72,6 +72,8 @@ public:
     // ancestor changes: a reader that kept the stamp it last saw knows, without working out the
     // world pose, whether that pose may have changed since.
     std::uint64_t changeStamp() const;
+    // The newest stamp of all: unchanged, no transform anywhere has changed since.
+    static std::uint64_t lastChange() { return changes_; }
 
     friend std::weak_ptr<LifeToken> lifeTokenOf(const Transform& t);
 

@@ -227,7 +227,9 @@ int PhysicsWorld::Impl::moveCharacter(CharacterController& cc, Vec3 d) {
     move.place();
     dynamics->updateSingleAabb(&obj);
     cc.transform().setPosition(move.pos - cc.center());
-    s.position = cc.transform().position() + cc.center();
+    const Vec3 moved = cc.transform().position() + cc.center();
+    if (!(moved == s.position)) s.stirred = true;
+    s.position = moved;
     s.rotation = Quat::identity();
     return move.flags;
 }

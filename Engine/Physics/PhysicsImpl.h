@@ -50,6 +50,9 @@ struct ColliderSlot {
     bool homeDirty = true;
     bool shapeDirty = false;
     bool moved = false; // its object has moved since it joined (it can start contacts)
+    // Its pose or shape may have changed since the last trigger pass (or it has just joined):
+    // its overlaps are tested again; those of still pairs are kept as they were.
+    bool stirred = true;
     std::uint64_t poseStamp = ~std::uint64_t{0}; // its transform's change stamp when last read
     Vec3 position{};
     Quat rotation{};
@@ -65,7 +68,8 @@ struct BodySlot {
     bool inWorld = false;
     bool dirty = true;
     bool builtKinematic = false;
-    Vec3 position{}; // the object's pose as last read or written
+    bool stirred = true; // awake, rebuilt or moved by hand since the last trigger pass
+    Vec3 position{};     // the object's pose as last read or written
     Quat rotation{};
     std::uint64_t poseStamp = ~std::uint64_t{0}; // its transform's change stamp then
 };
@@ -162,6 +166,11 @@ struct PhysicsWorld::Impl {
     std::uint32_t nextId = 1;
     bool dirty = false;
     std::vector<physics_detail::Pair> contacts; // sorted
+    // The trigger pass's working lists, kept so that a step allocates nothing.
+    std::vector<physics_detail::Pair> passNow, passEnters, passStays, passExits;
+    std::vector<const btCollisionObject*> passCandidates;
+    std::uint64_t passListenerEpoch = ~std::uint64_t{0}; // GameObject::triggerListenerEpoch() then
+    std::uint64_t syncedChange = ~std::uint64_t{0};      // Transform::lastChange() at the last read of poses
     // Shapes of colliders that left, kept until the bodies that used them are rebuilt.
     std::vector<std::unique_ptr<btCollisionShape>> graveyard;
     std::vector<std::unique_ptr<btCompoundShape>> graveyardCompounds;

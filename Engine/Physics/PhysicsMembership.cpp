@@ -250,6 +250,7 @@ void PhysicsWorld::Impl::buildShape(ColliderSlot& s) {
     }
     shape->setUserPointer(&c);
     s.shape = std::move(shape);
+    s.stirred = true;
 }
 
 void PhysicsWorld::Impl::home(ColliderSlot& s) {
@@ -271,6 +272,7 @@ void PhysicsWorld::Impl::home(ColliderSlot& s) {
         }
     }
     s.follows = want ? nullptr : owner;
+    s.stirred = true;
     if (want)
         removeStandalone(s);
     else
@@ -327,6 +329,7 @@ void PhysicsWorld::Impl::removeBodyFromWorld(BodySlot& b) {
 
 void PhysicsWorld::Impl::rebuildBody(BodySlot& b) {
     b.dirty = false;
+    b.stirred = true;
     removeBodyFromWorld(b);
     Rigidbody& r = *b.body;
     Transform& t = r.transform();

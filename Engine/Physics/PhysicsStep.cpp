@@ -36,11 +36,17 @@ void PhysicsWorld::Impl::syncStandalone(ColliderSlot& s) {
     s.position = p;
     s.rotation = q;
     s.moved = true;
+    s.stirred = true;
     s.object->setWorldTransform(colliderWorldTransform(s));
     dynamics->updateSingleAabb(s.object.get());
 }
 
 void PhysicsWorld::Impl::syncFromObjects() {
+    // A body that falls asleep in this step still moves in it.
+    for (auto& bp : bodies)
+        if (bp->inWorld && bp->rb->isActive()) bp->stirred = true;
+    // No transform has changed since the last read: every pose is as it was.
+    if (Transform::lastChange() == syncedChange) return;
     for (auto& bp : bodies) {
         BodySlot& b = *bp;
         if (!b.inWorld) continue;
@@ -61,16 +67,18 @@ void PhysicsWorld::Impl::syncFromObjects() {
             b.rb->activate(true);
         }
         dynamics->updateSingleAabb(b.rb.get());
+        b.stirred = true;
     }
     for (auto& s : colliders)
         if (!s->follows || s->follows->body->kinematic_) syncStandalone(*s);
     flush(); // a scale change rebuilds shapes
+    syncedChange = Transform::lastChange();
 }
 
 void PhysicsWorld::Impl::writeBack() {
     for (auto& bp : bodies) {
         BodySlot& b = *bp;
-        if (!b.inWorld || b.body->kinematic_ || !b.rb->isActive()) continue;
+        if (!b.inWorld || b.body->kinematic_ || !b.stirred) continue;
         const btTransform& T = b.rb->getWorldTransform();
         Transform& t = b.body->transform();
         t.setPositionAndRotation(toVec(T.getOrigin()), toQuat(T.getRotation()));
@@ -121,16 +129,47 @@ void PhysicsWorld::Impl::purgeContacts(std::uint32_t id) {
     std::erase_if(contacts, [id](const Pair& p) { return p.a == id || p.b == id; });
 }
 
+namespace {
+
+// Does anything hear of this collider's trigger contacts: a listener on its object, or on its
+// body's object when it belongs to one?
+bool heard(const ColliderSlot& s) {
+    if (!s.collider->gameObject().triggerListeners().empty()) return true;
+    const BodySlot* b = s.body ? s.body : s.follows;
+    return b && !b->body->gameObject().triggerListeners().empty();
+}
+
+// May its pose or shape have changed since the last trigger pass?
+bool stirred(const ColliderSlot& s) {
+    if (s.stirred) return true;
+    const BodySlot* b = s.body ? s.body : s.follows;
+    return b && b->stirred;
+}
+
+} // namespace
+
 void PhysicsWorld::Impl::updateContacts() {
-    // Every trigger's overlaps afresh: the broadphase for candidates, then an exact overlap test.
-    std::vector<Pair> now;
-    std::vector<const btCollisionObject*> cands;
+    // Every trigger's overlaps: the broadphase for candidates, then an exact overlap test for the
+    // pairs something hears of and where either side may have moved; a still pair keeps its state.
+    // A listener added anywhere since the last pass has every pair tested again.
+    const bool everyPair = passListenerEpoch != GameObject::triggerListenerEpoch();
+    passListenerEpoch = GameObject::triggerListenerEpoch();
+    std::vector<Pair>& now = passNow;
+    std::vector<const btCollisionObject*>& cands = passCandidates;
+    now.clear();
+    // Nothing stirred anywhere: every contact stays.
+    const bool still = !everyPair &&
+                       std::none_of(colliders.begin(), colliders.end(), [](auto& c) { return c->stirred; }) &&
+                       std::none_of(bodies.begin(), bodies.end(), [](auto& b) { return b->stirred; });
+    if (still) now = contacts;
     for (auto& sp : colliders) {
+        if (still) break;
         ColliderSlot& s = *sp;
         if (!s.object || !s.objectInWorld || !isTriggerSlot(s)) continue;
         const btTransform& ts = s.object->getWorldTransform();
         btVector3 mn, mx;
         s.shape->getAabb(ts, mn, mx);
+        const bool sHeard = heard(s), sStirred = stirred(s);
         cands.clear();
         Candidates cb(cands);
         broadphase->aabbTest(mn, mx, cb);
@@ -141,27 +180,38 @@ void PhysicsWorld::Impl::updateContacts() {
                 // Two triggers: the one that joined first does the test.
                 if (isTriggerSlot(other) && other.id < s.id) return;
                 if (!slotMoves(s) && !slotMoves(other)) return;
+                if (!sHeard && !heard(other)) return;
+                const Pair pair = orderedPair(s.id, other.id);
+                if (!everyPair && !sStirred && !stirred(other)) {
+                    if (std::binary_search(contacts.begin(), contacts.end(), pair)) now.push_back(pair);
+                    return;
+                }
                 // The broadphase tested the body's bounds as a whole; each child's are tested here.
                 if (ofBody) {
                     btVector3 c0, c1;
                     other.shape->getAabb(to, c0, c1);
                     if (!aabbOverlap(mn, mx, c0, c1)) return;
                 }
-                if (convexOverlap(s.shape.get(), ts, other.shape.get(), to))
-                    now.push_back(orderedPair(s.id, other.id));
+                if (convexOverlap(s.shape.get(), ts, other.shape.get(), to)) now.push_back(pair);
             });
         }
     }
+    for (auto& c : colliders)
+        c->stirred = false;
+    for (auto& b : bodies)
+        b->stirred = false;
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
 
-    std::vector<Pair> enters, stays, exits;
+    std::vector<Pair>&enters = passEnters, &stays = passStays, &exits = passExits;
+    enters.clear();
+    stays.clear();
+    exits.clear();
     std::set_difference(now.begin(), now.end(), contacts.begin(), contacts.end(), std::back_inserter(enters));
     std::set_intersection(now.begin(), now.end(), contacts.begin(), contacts.end(),
                           std::back_inserter(stays));
     std::set_difference(contacts.begin(), contacts.end(), now.begin(), now.end(), std::back_inserter(exits));
-    contacts = std::move(now);
-    if (enters.empty() && stays.empty() && exits.empty()) return;
+    std::swap(contacts, now);
     deliver(enters, Callback::TriggerEnter);
     deliver(stays, Callback::TriggerStay);
     deliver(exits, Callback::TriggerExit);
@@ -173,9 +223,10 @@ bool PhysicsWorld::Impl::sendTo(std::uint32_t selfId, std::uint32_t otherId, Cal
     if (!s || !o) return false;
     Collider& self = *s->collider;
     Collider& other = *o->collider;
+    // The collider's object, then its body's (the same that heard() asks).
     GameObject* targets[2] = {&self.gameObject(), nullptr};
-    if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != targets[0])
-        targets[1] = &rb->gameObject();
+    if (const BodySlot* b = s->body ? s->body : s->follows; b && &b->body->gameObject() != targets[0])
+        targets[1] = &b->body->gameObject();
     for (GameObject* obj : targets) {
         if (!obj) continue;
         // Index loop: a callback may add listeners to this object.

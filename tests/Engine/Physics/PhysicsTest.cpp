@@ -154,6 +154,54 @@ TEST_F(PhysicsFixture, CharacterControllerTouchesTriggers) {
     }
     EXPECT_EQ(probe.count("enter:Player"), 1);
     EXPECT_GT(probe.count("stay:Player"), 5);
+    for (int i = 0; i < 30; ++i) {
+        cc.move({0.1f, -0.01f, 0});
+        frames(1);
+    }
+    EXPECT_EQ(probe.count("exit:Player"), 1);
+}
+
+// A crate asleep in a zone: while nothing moves its contact stays; it ends when either side moves,
+// the zone through its parent, and starts again when the zone comes back.
+TEST_F(PhysicsFixture, ContactsOfStillThingsStayUntilEitherMoves) {
+    floor();
+    auto& holder = world.createObject("Holder");
+    auto& zone = box("Zone", {0, 0.5f, 0}, {2, 1, 2}, true);
+    zone.transform().setParent(&holder.transform());
+    auto& probe = zone.addComponent<TriggerProbe>();
+    auto& crate = box("Crate", {0, 1, 0}, {0.5f, 0.5f, 0.5f});
+    auto& body = crate.addComponent<Rigidbody>();
+    for (int i = 0; i < 400 && !body.isSleeping(); ++i)
+        frames(1);
+    ASSERT_TRUE(body.isSleeping());
+    ASSERT_EQ(probe.count("enter:Crate"), 1);
+    const int stays = probe.count("stay:Crate");
+    frames(10);
+    EXPECT_EQ(probe.count("stay:Crate"), stays + 10);
+    holder.transform().setPosition({5, 0, 0});
+    frames(1);
+    EXPECT_EQ(probe.count("exit:Crate"), 1);
+    EXPECT_TRUE(body.isSleeping());
+    holder.transform().setPosition({0, 0, 0});
+    frames(1);
+    EXPECT_EQ(probe.count("enter:Crate"), 2);
+    body.addForce({0, 0, 400}, ForceMode::Impulse);
+    frames(30);
+    EXPECT_EQ(probe.count("exit:Crate"), 2);
+}
+
+// Contacts nobody listens to are not followed; a listener that comes later hears an enter.
+TEST_F(PhysicsFixture, AListenerAddedInsideAZoneHearsAnEnter) {
+    floor();
+    auto& zone = box("Zone", {0, 0.5f, 0}, {2, 1, 2}, true);
+    auto& crate = box("Crate", {0, 1, 0}, {0.5f, 0.5f, 0.5f});
+    auto& body = crate.addComponent<Rigidbody>();
+    for (int i = 0; i < 400 && !body.isSleeping(); ++i)
+        frames(1);
+    EXPECT_EQ(physics.contactCount(), 0);
+    auto& probe = zone.addComponent<TriggerProbe>();
+    frames(2);
+    EXPECT_EQ(probe.events, (std::vector<std::string>{"enter:Crate", "stay:Crate"}));
 }
 
 TEST_F(PhysicsFixture, TriggersOnABodyReportToTheBodyObject) {
