@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -93,10 +94,39 @@ void BM_JobPhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_JobPhysicsStep)->Name("Job/physics step, four enemies walking")->Unit(benchmark::kMicrosecond);
 
+// What is broken as the measured stretch starts: nothing; one wall, as a grenade breaks it; one
+// barrel, which sets off the barrels beside it, and one wall; every wall and barrel at once.
+enum class Debris { None, OneWall, BarrelChainAndWall, Everything };
+
+void shatter(engine::World& world, Debris debris) {
+    auto breakFirst = [&](const char* tag, std::size_t n) {
+        std::vector<engine::GameObject*> intact = world.findAllWithTag(tag);
+        intact.resize(std::min(intact.size(), n));
+        for (engine::GameObject* o : intact)
+            o->sendMessage("FractureObject");
+    };
+    const std::size_t all = std::numeric_limits<std::size_t>::max();
+    switch (debris) {
+    case Debris::None:
+        break;
+    case Debris::OneWall:
+        breakFirst("Destructible", 1);
+        break;
+    case Debris::BarrelChainAndWall:
+        breakFirst("Destructible", 1);
+        breakFirst("Barrel", 1);
+        break;
+    case Debris::Everything:
+        breakFirst("Destructible", all);
+        breakFirst("Barrel", all);
+        break;
+    }
+}
+
 // Simulated seconds per second of one core's time at 60 frames a second: the level with the job
-// under way (four enemies walking to the client, the rats circling their cheese, and debris falling
-// and settling: none, one barrel and one wall shattered as by a grenade, or every wall and barrel
-// at once) and the idle level, measured in turns so that the machine's load falls on both alike.
+// under way (four enemies walking to the client, the rats circling their cheese, and the debris
+// of the argument falling and settling) and the idle level, measured in turns so that the
+// machine's load falls on both alike.
 void BM_LevelSpeed(benchmark::State& state) {
     constexpr float kSimulated = 8.f;
     double jobWall = 0, idleWall = 0, jobSim = 0, idleSim = 0;
@@ -110,14 +140,7 @@ void BM_LevelSpeed(benchmark::State& state) {
     for (auto _ : state) {
         {
             Job job;
-            for (const char* tag : {"Destructible", "Barrel"}) {
-                std::vector<engine::GameObject*> intact = job.world->findAllWithTag(tag);
-                if (state.range(0) < 2)
-                    intact.resize(
-                        std::min<std::size_t>(intact.size(), static_cast<std::size_t>(state.range(0))));
-                for (engine::GameObject* o : intact)
-                    o->sendMessage("FractureObject");
-            }
+            shatter(*job.world, static_cast<Debris>(state.range(0)));
             const double t0 = now();
             job.world->stepSeconds(kSimulated);
             jobWall += wall(t0);
@@ -138,9 +161,8 @@ void BM_LevelSpeed(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelSpeed)
     ->Name("Level/speed against real time, job under way and idle")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
+    ->ArgName("debris")
+    ->DenseRange(0, 3)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(6);
 

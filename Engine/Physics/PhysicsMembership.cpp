@@ -23,6 +23,22 @@ float absMax3(Vec3 v) {
     return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
 }
 
+constexpr float kSecondsStillBeforeSleep = 0.5f;
+// Below these a body counts as still (metres and radians per second).
+constexpr float kStillSpeed = 0.4f;
+constexpr float kStillSpin = 0.5f;
+
+// A body that travels more than half its thinnest size in one step is swept along its motion, so
+// that a piece thrown by a blast stops at a wall instead of passing through it.
+void sweepWhenFast(btRigidBody& rb) {
+    btVector3 mn, mx;
+    rb.getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
+    const btVector3 half = (mx - mn) * 0.5f;
+    const float thinnest = std::max(std::min({half.x(), half.y(), half.z()}), 0.005f);
+    rb.setCcdMotionThreshold(thinnest);
+    rb.setCcdSweptSphereRadius(thinnest * 0.9f);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- the Bullet world
@@ -56,6 +72,9 @@ void PhysicsWorld::Impl::createWorld() {
     dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                          config.get());
     dynamics->setGravity(bt(owner.gravity_));
+    // Bodies at rest sleep after half a second still (Bullet's own two seconds kept debris
+    // awake, and paid for, long after it had settled). The setting is Bullet's, for the process.
+    gDeactivationTime = kSecondsStillBeforeSleep;
     // Static scenery and triggers update their bounds by hand when their objects move.
     dynamics->setForceUpdateAllAabbs(false);
 }
@@ -389,6 +408,8 @@ void PhysicsWorld::Impl::rebuildBody(BodySlot& b) {
         }
     }
     rb.updateInertiaTensor();
+    rb.setSleepingThresholds(kStillSpeed, kStillSpin);
+    if (shape != &emptyShape && !r.kinematic_) sweepWhenFast(rb);
     b.builtKinematic = r.kinematic_;
     rb.setDamping(1.f - std::exp(-std::max(r.drag_, 0.f)), 1.f - std::exp(-std::max(r.angularDrag_, 0.f)));
     addBodyToWorld(b);

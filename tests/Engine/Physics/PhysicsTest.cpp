@@ -362,6 +362,47 @@ TEST_F(PhysicsFixture, DynamicBodyFallsRestsOnTheFloorAndSleeps) {
     EXPECT_EQ(physics.awakeBodyCount(), 0);
 }
 
+// Pieces thrown by a blast: thin and fast, a step's travel longer than their thickness. They stop
+// at a wall, whichever side they hit it with, instead of passing through.
+TEST_F(PhysicsFixture, FastThinPiecesDoNotPassThroughAWall) {
+    floor();
+    box("Wall", {0, 2, 3}, {10, 4, 1});
+    struct Case {
+        Vec3 size;
+        float speed;
+    };
+    for (const Case& c :
+         {Case{{0.4f, 1.f, 0.08f}, 25.f}, Case{{0.08f, 0.4f, 1.f}, 40.f}, Case{{0.2f, 0.2f, 0.2f}, 60.f}}) {
+        auto& piece = box("Piece", {0, 1.5f, 0}, c.size);
+        auto& rb = piece.addComponent<Rigidbody>();
+        rb.setUseGravity(false);
+        frames(1);
+        rb.setVelocity({0, 0, c.speed});
+        frames(20);
+        EXPECT_LT(piece.transform().position().z, 2.6f) << c.size.x << "x" << c.size.y << "x" << c.size.z;
+        world.destroy(piece);
+        frames(1);
+    }
+}
+
+// What tends to rest goes to sleep soon after it stops, and not while it still slides.
+TEST_F(PhysicsFixture, ABodySleepsSoonAfterItComesToRest) {
+    floor();
+    auto& crate = box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    auto& rb = crate.addComponent<Rigidbody>();
+    frames(1);
+    rb.setVelocity({3, 0, 0});
+    int slid = 0, slept = -1;
+    for (int i = 0; i < 200 && slept < 0; ++i) {
+        frames(1);
+        if (rb.velocity().length() > 0.05f) slid = i;
+        if (rb.isSleeping()) slept = i;
+    }
+    ASSERT_GE(slept, 0);
+    EXPECT_GT(slept, slid);
+    EXPECT_LE(slept - slid, 40); // under a second still
+}
+
 TEST_F(PhysicsFixture, MovingADynamicBodyByHandTeleportsIt) {
     auto& ball = world.createObject("Ball");
     ball.addComponent<SphereCollider>();
