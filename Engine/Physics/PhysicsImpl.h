@@ -5,6 +5,8 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -93,10 +95,47 @@ inline bool layerIn(const Collider& c, int mask) {
     return (mask & (1 << c.layer())) != 0;
 }
 
+// A ball of radius r around world point p against a box, as GJK would see it: the box's core
+// grown by its margin.
+inline bool ballTouchesBox(const btVector3& p, float r, const btBoxShape& box, const btTransform& tb) {
+    const btVector3 local = tb.invXform(p);
+    const btVector3& core = box.getHalfExtentsWithoutMargin();
+    const btVector3 out(std::max(std::fabs(local.x()) - core.x(), 0.f),
+                        std::max(std::fabs(local.y()) - core.y(), 0.f),
+                        std::max(std::fabs(local.z()) - core.z(), 0.f));
+    const float reach = r + box.getMargin() - 1e-5f;
+    return out.length2() < reach * reach;
+}
+
+// The common trigger pairs without GJK: a sphere against a box is decided here (1 overlap, 0
+// apart); a capsule with an end ball in a box overlaps it (1), else it is left to GJK (-1).
+inline int ballsAgainstBox(const btCollisionShape* a, const btTransform& ta, const btBoxShape& box,
+                           const btTransform& tb) {
+    if (a->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+        return ballTouchesBox(ta.getOrigin(), static_cast<const btSphereShape*>(a)->getRadius(), box, tb) ? 1
+                                                                                                          : 0;
+    if (a->getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return -1;
+    auto* capsule = static_cast<const btCapsuleShape*>(a);
+    btVector3 axis(0, 0, 0);
+    axis[capsule->getUpAxis()] = capsule->getHalfHeight();
+    const btVector3 tip = ta.getBasis() * axis;
+    const float r = capsule->getRadius();
+    return ballTouchesBox(ta.getOrigin() + tip, r, box, tb) ||
+                   ballTouchesBox(ta.getOrigin() - tip, r, box, tb)
+               ? 1
+               : -1;
+}
+
 // Do two convex shapes overlap? GJK on their cores, then their margins (a sphere is a point with a
 // margin of its radius): no contact points, no penetration depth, so no EPA.
 inline bool convexOverlap(const btCollisionShape* a, const btTransform& ta, const btCollisionShape* b,
                           const btTransform& tb) {
+    int known = -1;
+    if (a->getShapeType() == BOX_SHAPE_PROXYTYPE)
+        known = ballsAgainstBox(b, tb, *static_cast<const btBoxShape*>(a), ta);
+    else if (b->getShapeType() == BOX_SHAPE_PROXYTYPE)
+        known = ballsAgainstBox(a, ta, *static_cast<const btBoxShape*>(b), tb);
+    if (known >= 0) return known == 1;
     btGjkEpaSolver2::sResults r;
     auto* ca = static_cast<const btConvexShape*>(a);
     auto* cb = static_cast<const btConvexShape*>(b);

@@ -132,6 +132,55 @@ TEST_F(TriggerWalk, TriggerMadeSolidEndsContactsWithExit) {
     EXPECT_EQ(walkerProbe->count("exit:Zone"), 1);
 }
 
+// Where a ball or capsule just touches a box zone, or just misses it: face contact within a
+// hundredth, a turned box, a capsule end inside, and a capsule that crosses the zone with both
+// ends outside.
+TEST_F(PhysicsFixture, TriggerContactStartsExactlyWhereTheShapesMeet) {
+    struct Case {
+        const char* what;
+        float yawDeg;
+        int direction; // -1: a ball of radius 0.25; else a capsule along this axis
+        float height;
+        Vec3 at; // in the zone's frame
+        bool touches;
+    };
+    const Case cases[] = {
+        {"ball at a face", 0, -1, 0, {1.24f, 0, 0}, true},
+        {"ball off a face", 0, -1, 0, {1.26f, 0, 0}, false},
+        {"ball at a turned face", 30, -1, 0, {0, 0, 1.24f}, true},
+        {"ball off a turned face", 30, -1, 0, {0, 0, 1.26f}, false},
+        {"upright capsule at a face", 0, 1, 2, {1.24f, 0.5f, 0}, true},
+        {"capsule end in the zone", 30, 0, 2, {1.98f, 0, 0}, true},
+        {"capsule end off the zone", 30, 0, 2, {2.02f, 0, 0}, false},
+        {"capsule across, ends outside", 0, 2, 6, {1.2f, 0, 0}, true},
+        {"capsule beside, ends outside", 0, 2, 6, {1.3f, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        World w;
+        auto& zone = w.createObject("Zone");
+        zone.transform().setEulerAngles({0, c.yawDeg, 0});
+        auto& box = zone.addComponent<BoxCollider>();
+        box.setSize({2, 2, 2});
+        box.setTrigger(true);
+        auto& probe = zone.addComponent<TriggerProbe>();
+        auto& walker = w.createObject("Walker");
+        walker.transform().setPosition({50, 0, 0});
+        if (c.direction < 0) {
+            walker.addComponent<SphereCollider>().setRadius(0.25f);
+        } else {
+            auto& capsule = walker.addComponent<CapsuleCollider>();
+            capsule.setRadius(0.25f);
+            capsule.setHeight(c.height);
+            capsule.setDirection(c.direction);
+        }
+        walker.transform().setRotation(zone.transform().rotation());
+        w.stepFrames(1, kStep);
+        walker.transform().setPosition(zone.transform().rotation() * c.at);
+        w.stepFrames(1, kStep);
+        EXPECT_EQ(probe.count("enter:Walker"), c.touches ? 1 : 0) << c.what;
+    }
+}
+
 TEST_F(PhysicsFixture, StaticSceneryInAStaticZoneGivesNoContacts) {
     floor();
     auto& zone = box("Zone", {0, 0, 0}, {2, 2, 2}, true);
