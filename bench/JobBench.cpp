@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -16,6 +17,7 @@
 #include "Enemy/EnemySpawner.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "RunStatics.h"
 #include "Scenes/GameScenes.h"
@@ -84,15 +86,26 @@ BENCHMARK(BM_JobFrameAttacking)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1500);
 
+// The physics step alone, the crowd moving the four a step's worth between steps (untimed):
+// eight seconds of walking from the first second on.
 void BM_JobPhysicsStep(benchmark::State& state) {
     Job job;
-    job.world->stepSeconds(1); // under way, halfway to the client
+    job.world->stepSeconds(1); // under way
     auto& physics = job.world->service<engine::PhysicsWorld>();
-    for (auto _ : state)
+    auto& crowd = job.world->service<engine::NavMesh>();
+    for (auto _ : state) {
+        crowd.update(0.02f);
+        const auto t0 = std::chrono::steady_clock::now();
         physics.step(0.02f);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
     state.counters["enemies out"] = job.out();
 }
-BENCHMARK(BM_JobPhysicsStep)->Name("Job/physics step, four enemies walking")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_JobPhysicsStep)
+    ->Name("Job/physics step, four enemies walking")
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Unit(benchmark::kMicrosecond);
 
 // What is broken as the measured stretch starts: nothing; one wall, as a grenade breaks it; one
 // barrel, which sets off the barrels beside it, and one wall; every wall and barrel at once.

@@ -67,6 +67,9 @@ public:
     T* getComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    // The first of them, in the same order, that `accept` takes (a T& in, a bool out).
+    template <class T, class Accept>
+    T* findInChildren(Accept&& accept, bool includeInactive = false) const;
     // On this object or its nearest ancestor that has one.
     template <class T>
     T* getComponentInParent() const;
@@ -90,8 +93,10 @@ private:
     void attach(std::unique_ptr<Component> c, Component& raw, Behaviour* b, std::uint32_t overrides,
                 const OperationTable* ops);
     bool deliver(std::string_view name, const OpArg& arg);
-    template <class T>
-    void collectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    // Below an object already known to be active (or when inactive ones count): each child
+    // only has its own flag to answer for.
+    template <class T, class Visit>
+    bool visitBelow(Visit& visit, bool includeInactive) const;
 
     World& world_;
     std::string name_;
@@ -147,31 +152,43 @@ std::vector<T*> GameObject::getComponents() const {
     return out;
 }
 
-template <class T>
-void GameObject::collectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
-    if (!includeInactive && !activeInHierarchy()) return;
+template <class T, class Visit>
+bool GameObject::visitBelow(Visit& visit, bool includeInactive) const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) {
-            out.push_back(t);
-            if (firstOnly) return;
-        }
-    for (GameObject* child : children_) {
-        child->collectInChildren(out, includeInactive, firstOnly);
-        if (firstOnly && !out.empty()) return;
-    }
+        if (auto* t = dynamic_cast<T*>(c.get()); t && visit(*t)) return true;
+    for (GameObject* child : children_)
+        if ((includeInactive || child->activeSelf_) && child->visitBelow<T>(visit, includeInactive))
+            return true;
+    return false;
+}
+
+template <class T, class Accept>
+T* GameObject::findInChildren(Accept&& accept, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    T* found = nullptr;
+    auto visit = [&](T& t) {
+        if (!accept(t)) return false;
+        found = &t;
+        return true;
+    };
+    visitBelow<T>(visit, includeInactive);
+    return found;
 }
 
 template <class T>
 T* GameObject::getComponentInChildren(bool includeInactive) const {
-    std::vector<T*> out;
-    collectInChildren(out, includeInactive, true);
-    return out.empty() ? nullptr : out.front();
+    return findInChildren<T>([](T&) { return true; }, includeInactive);
 }
 
 template <class T>
 std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    collectInChildren(out, includeInactive, false);
+    if (!includeInactive && !activeInHierarchy()) return out;
+    auto visit = [&](T& t) {
+        out.push_back(&t);
+        return false;
+    };
+    visitBelow<T>(visit, includeInactive);
     return out;
 }
 

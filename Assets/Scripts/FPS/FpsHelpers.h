@@ -20,9 +20,7 @@ namespace fps {
 // enabled: what is in view under the weapon set or the player.
 template <class T>
 T* firstActiveEnabled(const engine::GameObject& root) {
-    for (T* c : root.getComponentsInChildren<T>())
-        if (c->enabled()) return c;
-    return nullptr;
+    return root.findInChildren<T>([](const T& c) { return c.enabled(); });
 }
 
 // One clip at a uniformly drawn index; an empty list gives no clip (nothing is played).
