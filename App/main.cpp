@@ -1,5 +1,7 @@
 #include "App/CommandLine.h"
+#include "App/NavBake.h"
 
 int main(int argc, char** argv) {
+    app::registerBakedNavMeshes();
     return app::runCommandLine(argc, argv);
 }

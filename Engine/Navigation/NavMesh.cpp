@@ -110,6 +110,7 @@ NavMesh& NavMesh::current() {
 void NavMesh::sceneUnloading() {
     impl_->clear();
     impl_->attempted = false;
+    impl_->key = 0;
 }
 
 void NavMesh::sceneBuilt() {
@@ -122,11 +123,15 @@ bool NavMesh::isBuilt() const {
 int NavMesh::polygonCount() const {
     return impl_->polys;
 }
-
-namespace {
+std::uint64_t NavMesh::buildKey() const {
+    return impl_->key;
+}
+bool NavMesh::isBaked() const {
+    return impl_->baked;
+}
 
 // The Recast grid for the scene's geometry: cells from the agent's size, bounds from the geometry.
-rcConfig recastConfig(const NavMeshBuildSettings& s, const NavGeometry& g) {
+rcConfig nav_detail::recastConfig(const NavMeshBuildSettings& s, const std::vector<float>& verts) {
     // Half the agent radius: the mesh is built as a level starts, and a third of it took twice as
     // long (most of the time to a level's first frame) for paths no enemy could tell apart.
     const float cs = s.cellSize > 0 ? s.cellSize : std::max(s.agentRadius / 2.f, 0.05f);
@@ -145,11 +150,13 @@ rcConfig recastConfig(const NavMeshBuildSettings& s, const NavGeometry& g) {
     cfg.maxVertsPerPoly = 6;
     cfg.detailSampleDist = cs * 6.f;
     cfg.detailSampleMaxError = ch;
-    rcCalcBounds(g.verts.data(), static_cast<int>(g.verts.size() / 3), cfg.bmin, cfg.bmax);
+    rcCalcBounds(verts.data(), static_cast<int>(verts.size() / 3), cfg.bmin, cfg.bmax);
     cfg.bmax[1] += s.agentHeight; // room above the highest surface
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     return cfg;
 }
+
+namespace {
 
 // Recast's intermediate results of one build, freed together.
 struct RecastBuild {
@@ -233,11 +240,14 @@ bool NavMesh::build() {
     Impl& m = *impl_;
     m.clear();
     m.attempted = true;
+    m.key = 0;
     const NavMeshBuildSettings& s = settings_;
     NavGeometry g = gatherGeometry(world(), s.layerMask);
     if (g.tris.empty()) return false;
 
-    const rcConfig cfg = recastConfig(s, g);
+    m.key = buildKeyOf(g.verts, g.tris, s);
+    if (m.startBaked(s, world().activeScene().name)) return true;
+    const rcConfig cfg = nav_detail::recastConfig(s, g.verts);
     unsigned char* navData = nullptr;
     int navDataSize = 0;
     bool ok = false;

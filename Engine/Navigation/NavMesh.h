@@ -5,6 +5,10 @@
 // mask) when a scene has been built; outside scenes (tests) it is built the first time an agent
 // needs it, or by build(). Agents walk in one crowd that keeps them apart; the crowd advances once
 // per frame, before the frame callbacks, by the frame's game time (not while paused).
+// A build whose geometry and settings have a baked mesh registered starts from a copy of its bytes
+// instead of running Recast; any other build runs Recast, with the same result.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,6 +18,15 @@
 namespace engine {
 
 class NavMeshAgent;
+
+// Detour tile data made ahead of time for one build key (NavMesh::buildKey()). The bytes are not
+// copied at registration: they must outlive every build (the application's static data).
+struct BakedNavMesh {
+    std::uint64_t key = 0;
+    std::uint64_t checksum = 0; // NavMesh::checksumOf(data, size): damaged bytes are built again
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+};
 
 struct NavMeshBuildSettings {
     float agentRadius = 0.5f;
@@ -42,6 +55,22 @@ public:
     bool build();
     bool isBuilt() const;
     int polygonCount() const;
+
+    // The key of the last build's geometry and settings (0 before one, or without geometry), and
+    // whether its mesh came from a bake.
+    std::uint64_t buildKey() const;
+    bool isBaked() const;
+    // The mesh's Detour tile data, as a bake of it holds it; empty without a mesh.
+    std::vector<unsigned char> tileData() const;
+
+    // A registered key replaces an earlier bake of the same key; clearBaked() forgets them all.
+    static void registerBaked(const BakedNavMesh& bake);
+    static void clearBaked();
+    static std::uint64_t checksumOf(const unsigned char* data, std::size_t size);
+    // The build key of geometry (x, y, z per vertex; three vertex indexes per triangle) with
+    // settings: every input that shapes the tile data, with the format of the build.
+    static std::uint64_t buildKeyOf(const std::vector<float>& verts, const std::vector<int>& tris,
+                                    const NavMeshBuildSettings& s);
 
     // The nearest point on the mesh within `maxDistance` of `p` (horizontally and vertically).
     bool samplePosition(Vec3 p, Vec3& out, float maxDistance) const;

@@ -7,6 +7,8 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
@@ -24,6 +26,9 @@ constexpr float kPlaceExtents[3] = {3.f, 4.f, 3.f};
 // A destination that moved less than this, and stayed in its polygon, keeps the current path.
 constexpr float kRetargetDistance = 0.2f;
 
+// The Recast grid for the geometry's vertices (x, y, z each) and the settings.
+rcConfig recastConfig(const NavMeshBuildSettings& s, const std::vector<float>& verts);
+
 } // namespace nav_detail
 
 struct NavMesh::Impl {
@@ -34,6 +39,8 @@ struct NavMesh::Impl {
     std::vector<NavMeshAgent*> agents; // active agents, in the order they came
     bool attempted = false;            // a build was tried for this scene
     int polys = 0;
+    std::uint64_t key = 0; // of the last build; a failed start keeps it
+    bool baked = false;    // the mesh came from a bake
     float extents[3] = {nav_detail::kPlaceExtents[0], nav_detail::kPlaceExtents[1],
                         nav_detail::kPlaceExtents[2]};
 
@@ -49,7 +56,12 @@ struct NavMesh::Impl {
         query = nullptr;
         mesh = nullptr;
         polys = 0;
+        baked = false;
     }
+
+    // Starts the mesh from the bake registered under `key`, if there is one whose bytes are sound
+    // (NavMeshBake.cpp); otherwise the caller builds, and `scene` names what is built in the log.
+    bool startBaked(const NavMeshBuildSettings& s, std::string_view scene);
 
     // Each frame, before the crowd moves: an agent moved by hand is placed again, and its
     // parameters, destination and hold reach the crowd.

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/Rigidbody.h"
 
 using namespace engine;
 
@@ -17,20 +22,23 @@ float horizontalDistance(Vec3 a, Vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
+GameObject& box(World& world, const char* name, Vec3 pos, Vec3 size) {
+    GameObject& o = world.createObject(name);
+    o.transform().setPosition(pos);
+    o.addComponent<BoxCollider>().setSize(size);
+    return o;
+}
+
 // A 20 × 20 floor with its top at y = 0 and a wall across the middle, open at both ends.
+void floorAndWall(World& world) {
+    box(world, "Floor", {0, -0.5f, 0}, {20, 1, 20});
+    box(world, "Wall", {0, 1, 0}, {12, 2, 1});
+}
+
 struct NavFixture : ::testing::Test {
     World world;
 
-    GameObject& box(const char* name, Vec3 pos, Vec3 size) {
-        GameObject& o = world.createObject(name);
-        o.transform().setPosition(pos);
-        o.addComponent<BoxCollider>().setSize(size);
-        return o;
-    }
-    void SetUp() override {
-        box("Floor", {0, -0.5f, 0}, {20, 1, 20});
-        box("Wall", {0, 1, 0}, {12, 2, 1});
-    }
+    void SetUp() override { floorAndWall(world); }
     NavMeshAgent& agent(const char* name, Vec3 pos) {
         GameObject& o = world.createObject(name);
         o.transform().setPosition(pos);
@@ -157,6 +165,194 @@ TEST(NavScenes, TheMeshIsBuiltWhenASceneStartsEvenWithEveryAgentParked) {
     w.stepFrame(1.f / 60.f);
     EXPECT_TRUE(w.service<NavMesh>().isBuilt());
     EXPECT_GT(w.service<NavMesh>().polygonCount(), 0);
+}
+
+// ---------------------------------------------------------------- baked meshes
+
+// The bakes a test registers are forgotten after it, as the bytes they point at are.
+struct NavBakeFixture : NavFixture {
+    std::vector<std::vector<unsigned char>> kept;
+
+    void TearDown() override { NavMesh::clearBaked(); }
+    // Registers `data` under `key`, with the checksum of `checksumOf` (the data itself by default).
+    void registerBake(std::uint64_t key, std::vector<unsigned char> data,
+                      const std::vector<unsigned char>* checksumOf = nullptr) {
+        kept.push_back(std::move(data));
+        const std::vector<unsigned char>& d = kept.back();
+        const std::vector<unsigned char>& c = checksumOf ? *checksumOf : d;
+        NavMesh::registerBaked(
+            {key, NavMesh::checksumOf(c.data(), c.size()), d.empty() ? nullptr : d.data(), d.size()});
+    }
+};
+
+TEST_F(NavBakeFixture, TheBuildKeyFollowsTheGeometryAndNothingElse) {
+    NavMesh& mesh = world.service<NavMesh>();
+    ASSERT_TRUE(mesh.build());
+    const std::uint64_t key = mesh.buildKey();
+    EXPECT_NE(key, 0u);
+    ASSERT_TRUE(mesh.build());
+    EXPECT_EQ(mesh.buildKey(), key);
+
+    struct Case {
+        const char* change;
+        std::function<void(World&)> apply;
+        bool changesKey;
+    } cases[] = {
+        {"nothing", [](World&) {}, false},
+        {"an agent",
+         [](World& w) {
+             box(w, "Enemy", {5, 1, 5}, {1, 2, 1}).addComponent<NavMeshAgent>();
+         },
+         false},
+        {"a trigger",
+         [](World& w) {
+             box(w, "Zone", {5, 1, 5}, {2, 2, 2}).getComponent<BoxCollider>()->setTrigger(true);
+         },
+         false},
+        {"a rigid body",
+         [](World& w) {
+             box(w, "Crate", {5, 0.5f, 5}, {1, 1, 1}).addComponent<Rigidbody>();
+         },
+         false},
+        {"the wall a little moved",
+         [](World& w) {
+             w.findIncludingInactive("Wall")->transform().setPosition({0, 1, 0.01f});
+         },
+         true},
+        {"the wall switched off",
+         [](World& w) { w.findIncludingInactive("Wall")->getComponent<BoxCollider>()->setEnabled(false); }, true},
+        {"a box more",
+         [](World& w) {
+             box(w, "Crate", {5, 0.5f, 5}, {1, 1, 1});
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        World other;
+        floorAndWall(other);
+        c.apply(other);
+        NavMesh& m = other.service<NavMesh>();
+        ASSERT_TRUE(m.build()) << c.change;
+        EXPECT_EQ(m.buildKey() != key, c.changesKey) << c.change;
+    }
+}
+
+TEST(NavBakeKey, EverySettingThatShapesTheMeshChangesTheKey) {
+    const std::vector<float> verts{-5, 0, -5, 5, 0, -5, 5, 0, 5, -5, 0, 5};
+    const std::vector<int> tris{0, 2, 1, 0, 3, 2};
+    const NavMeshBuildSettings base;
+    const std::uint64_t key = NavMesh::buildKeyOf(verts, tris, base);
+    struct Case {
+        const char* change;
+        std::function<void(NavMeshBuildSettings&)> apply;
+        bool changesKey;
+    } cases[] = {
+        {"maxAgents", [](NavMeshBuildSettings& s) { s.maxAgents = 8; }, false},
+        {"agentRadius", [](NavMeshBuildSettings& s) { s.agentRadius = 0.4f; }, true},
+        {"agentHeight", [](NavMeshBuildSettings& s) { s.agentHeight = 1.8f; }, true},
+        {"agentClimb", [](NavMeshBuildSettings& s) { s.agentClimb = 0.3f; }, true},
+        {"agentSlope", [](NavMeshBuildSettings& s) { s.agentSlope = 40.f; }, true},
+        {"cellSize", [](NavMeshBuildSettings& s) { s.cellSize = 0.3f; }, true},
+        {"cellHeight", [](NavMeshBuildSettings& s) { s.cellHeight = 0.2f; }, true},
+        {"layerMask", [](NavMeshBuildSettings& s) { s.layerMask = 1; }, true},
+    };
+    for (const Case& c : cases) {
+        NavMeshBuildSettings s = base;
+        c.apply(s);
+        EXPECT_EQ(NavMesh::buildKeyOf(verts, tris, s) != key, c.changesKey) << c.change;
+    }
+    std::vector<float> moved = verts;
+    moved[1] = 0.001f;
+    EXPECT_NE(NavMesh::buildKeyOf(moved, tris, base), key);
+    // The same triangles, wound the other way, face down: another mesh.
+    EXPECT_NE(NavMesh::buildKeyOf(verts, {0, 1, 2, 0, 2, 3}, base), key);
+}
+
+TEST_F(NavBakeFixture, ABakedMeshIsTheMeshItWasBakedFrom) {
+    NavMesh& fresh = world.service<NavMesh>();
+    ASSERT_TRUE(fresh.build());
+    EXPECT_FALSE(fresh.isBaked());
+    const std::vector<Vec3> path = fresh.calculatePath({0, 0, -5}, {0, 0, 5});
+    ASSERT_GE(path.size(), 3u);
+    registerBake(fresh.buildKey(), fresh.tileData());
+
+    World other;
+    floorAndWall(other);
+    LogCapture log;
+    NavMesh& baked = other.service<NavMesh>();
+    ASSERT_TRUE(baked.build());
+    EXPECT_TRUE(baked.isBaked());
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(baked.polygonCount(), fresh.polygonCount());
+    EXPECT_EQ(baked.calculatePath({0, 0, -5}, {0, 0, 5}), path);
+    EXPECT_EQ(baked.tileData(), fresh.tileData());
+    // And agents walk on it: around the wall to the other side.
+    GameObject& o = other.createObject("Enemy");
+    o.transform().setPosition({0, 0, -5});
+    NavMeshAgent& a = o.addComponent<NavMeshAgent>();
+    for (int i = 0; i < 60 * 15; ++i) {
+        a.setDestination({0, 0, 5});
+        other.stepFrame(1.f / 60.f);
+    }
+    EXPECT_LT(horizontalDistance(o.transform().position(), {0, 0, 5}), 0.3f);
+}
+
+TEST_F(NavBakeFixture, ADamagedBakeIsBuiltAgainWithOneErrorLine) {
+    NavMesh& fresh = world.service<NavMesh>();
+    ASSERT_TRUE(fresh.build());
+    const std::vector<unsigned char> good = fresh.tileData();
+    ASSERT_GT(good.size(), 64u);
+    struct Case {
+        const char* damage;
+        std::function<void(std::vector<unsigned char>&)> apply;
+        bool checksumAfter; // the checksum is of the damaged bytes: they pass it, Detour's reading not
+    } cases[] = {
+        {"a flipped byte", [](std::vector<unsigned char>& d) { d[d.size() / 2] ^= 0x10; }, false},
+        {"cut short", [](std::vector<unsigned char>& d) { d.resize(d.size() - 4); }, true},
+        {"cut to half its header", [](std::vector<unsigned char>& d) { d.resize(20); }, true},
+        {"another Detour version", [](std::vector<unsigned char>& d) { d[4] ^= 0x7f; }, true},
+        {"a count past the end", [](std::vector<unsigned char>& d) { d[24] ^= 0x40; }, true},
+        {"no bytes", [](std::vector<unsigned char>& d) { d.clear(); }, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<unsigned char> damaged = good;
+        c.apply(damaged);
+        registerBake(fresh.buildKey(), damaged, c.checksumAfter ? &damaged : &good);
+        World other;
+        floorAndWall(other);
+        LogCapture log;
+        NavMesh& m = other.service<NavMesh>();
+        EXPECT_TRUE(m.build()) << c.damage;
+        EXPECT_FALSE(m.isBaked()) << c.damage;
+        EXPECT_EQ(m.tileData(), good) << c.damage;
+        ASSERT_EQ(log.lines().size(), 1u) << c.damage;
+        EXPECT_EQ(log.lines()[0].level, LogLevel::Error) << c.damage;
+        EXPECT_EQ(log.lines()[0].text, "navigation: the baked mesh for the scene is damaged; building it")
+            << c.damage;
+    }
+}
+
+TEST_F(NavBakeFixture, ASceneStartsFromItsBakeAndWithoutOneSaysItBuilds) {
+    World w;
+    w.registerScene("Nivel", 1, [](World& world) {
+        floorAndWall(world);
+        world.createObject("Enemy").addComponent<NavMeshAgent>();
+    });
+    LogCapture log;
+    w.loadScene("Nivel");
+    w.stepFrame(1.f / 60.f);
+    NavMesh& m = w.service<NavMesh>();
+    EXPECT_TRUE(m.isBuilt());
+    EXPECT_FALSE(m.isBaked());
+    EXPECT_EQ(log.count("navigation: no baked mesh for Nivel; building it"), 1);
+    EXPECT_EQ(log.lines().size(), 1u);
+
+    registerBake(m.buildKey(), m.tileData());
+    log.clear();
+    w.loadScene("Nivel");
+    w.stepFrame(1.f / 60.f);
+    EXPECT_TRUE(m.isBaked());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 } // namespace
