@@ -2,7 +2,8 @@
 # The endless mode played for a long time: the player takes the endless job and shoots enemy after
 # enemy (one aimed shot each, as fast as the pistol fires) until KILLS have fallen. Then the points
 # and the record must show KILLS or more, nothing may have logged an `error:` line or a sanitizer
-# report, and the resident memory must have grown by at most 5 % since a tenth of the kills.
+# report, and the resident memory must have grown by at most 5 % since a tenth of the kills (or the
+# first 100, whichever comes later).
 #   endless-soak.sh BODYGUARD [KILLS] [FPS]   (KILLS defaults to $BODYGUARD_SOAK_KILLS, else 300)
 set -u
 bin=$1
@@ -40,6 +41,9 @@ send "frames 3" "wait 4" "tap BotonDificultad5" "wait 1" "expect-scene Nivel1" "
 points=0
 early=
 shots=0
+# The memory to compare with: at a tenth of the kills, and not before the first 100, by when the
+# allocator's caches (and, under AddressSanitizer, its quarantine) have filled.
+baseline=$((kills / 10 > 100 ? kills / 10 : 100))
 # Rounds of 50 shots; a shot that finds a rat or a cookie nearer than an enemy kills nothing, so
 # and enemies come a few at a time, the run goes on until the points are there, up to ten shots a kill.
 while [ "$points" -lt "$kills" ] && [ "$shots" -lt $((10 * kills + 500)) ]; do
@@ -48,7 +52,7 @@ while [ "$points" -lt "$kills" ] && [ "$shots" -lt $((10 * kills + 500)) ]; do
     send "show HordaActualText"
     points=$(shown HordaActualText) || { echo "the game stopped answering after $shots shots"; points=0; break; }
     points=${points:-0}
-    if [ -z "$early" ] && [ "$points" -ge $((kills / 10)) ]; then early=$(rss); fi
+    if [ -z "$early" ] && [ "$points" -ge "$baseline" ]; then early=$(rss); fi
 done
 late=$(rss)
 send "show HordaRecordText"
@@ -62,7 +66,7 @@ wait "$pid"
 rc=$?
 
 fail=0
-echo "kills $points, record ${record:-?}, shots $shots; resident memory ${early:-?} kB at a tenth, ${late:-?} kB at the end"
+echo "kills $points, record ${record:-?}, shots $shots; resident memory ${early:-?} kB after $baseline kills, ${late:-?} kB at the end"
 [ "$rc" = 0 ] || { echo "exit status $rc"; fail=1; }
 [ "$points" -ge "$kills" ] || { echo "points $points, expected $kills or more"; fail=1; }
 [ "${record:-0}" -ge "$kills" ] || { echo "record ${record:-none}, expected $kills or more"; fail=1; }
