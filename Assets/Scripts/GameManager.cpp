@@ -50,7 +50,7 @@ void GameManager::awake() {
 void GameManager::start() {
     MonedasVisibles = Monedas;
     EscribirMonedas();
-    if (AnunciosEliminadosComprado) MarcarAnunciosEliminados();
+    if (AnunciosEliminadosComprado) MarcarAnunciosEliminados(true);
     // Applies the saved quality and, through it, saves: every scene start rewrites the file.
     CalidadDeGraficos(CalidadGrafica);
     if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, Quien, "el EnemySpawner"))
@@ -90,9 +90,10 @@ void GameManager::EscribirMonedas() const {
     if (engine::Text* t = Requerido(canvas->MonedasTiendaText, Quien, "MonedasTiendaText")) t->setText(texto);
 }
 
-void GameManager::MarcarAnunciosEliminados() const {
+void GameManager::MarcarAnunciosEliminados(bool onlyWherePresent) const {
     CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "el Canvas");
     if (!canvas) return;
+    if (onlyWherePresent && !canvas->BotonComprarQuitarAnuncios && !canvas->TextoEliminarAnuncios) return;
     if (engine::Button* b =
             Requerido(canvas->BotonComprarQuitarAnuncios, Quien, "BotonComprarQuitarAnuncios"))
         b->setInteractable(false);

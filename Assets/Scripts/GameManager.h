@@ -73,7 +73,9 @@ public:
 private:
     void CambiarMonedas(long long nuevoSaldo);
     void EscribirMonedas() const;
-    void MarcarAnunciosEliminados() const;
+    // The advert-removal control disabled and captioned as bought. Only the menu's canvas has one:
+    // at a scene's start a canvas without it is left alone, quietly.
+    void MarcarAnunciosEliminados(bool onlyWherePresent = false) const;
     void MostrarIntersticial() const;
 
     engine::Ref<engine::Camera> mainCamera;

@@ -56,6 +56,16 @@ TEST_F(GameManagerTest, StartShowsTheSavedBalanceAndTheBoughtRemoval) {
     EXPECT_TRUE(gm().EsELMenu);
 }
 
+// The levels' canvases have no advert-removal control: a level start with the removal bought has
+// nothing to mark and nothing to report.
+TEST_F(GameManagerTest, ALevelStartWithTheRemovalBoughtLogsNoError) {
+    writeSave(R"({"Monedas":10,"AnunciosEliminadosComprado":true})");
+    world().loadScene("Nivel2"); // a real level (this fixture's Nivel1 is a menu)
+    stepFrame();
+    ASSERT_TRUE(GameManager::AnunciosEliminadosComprado);
+    EXPECT_FALSE(log.contains("falta", engine::LogLevel::Error));
+}
+
 TEST_F(GameManagerTest, EveryCoinChangeShowsAndSavesTheBalance) {
     loadMenu();
     gm().SumaMonedas(1250);
