@@ -49,13 +49,27 @@ void BM_SaveBesideBareWrite(benchmark::State& state) {
     CargarYGuardar::Guardar();
     const std::string bytes = engine::files::readText(dir / ArchivoDatos::NombreArchivo).value_or("");
     double save = 0, bare = 0;
+    bool saveFirst = true;
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        CargarYGuardar::Guardar();
-        save += std::chrono::duration<double>(Clock::now() - t0).count();
-        t0 = Clock::now();
-        if (!bareWrite(dir / "bare.json", bytes)) state.SkipWithError("the bare write failed");
-        bare += std::chrono::duration<double>(Clock::now() - t0).count();
+        auto timeSave = [&] {
+            const auto t0 = Clock::now();
+            CargarYGuardar::Guardar();
+            save += std::chrono::duration<double>(Clock::now() - t0).count();
+        };
+        auto timeBare = [&] {
+            const auto t0 = Clock::now();
+            if (!bareWrite(dir / "bare.json", bytes)) state.SkipWithError("the bare write failed");
+            bare += std::chrono::duration<double>(Clock::now() - t0).count();
+        };
+        // Each goes first every other time: a flush pays for what the one before left behind.
+        if (saveFirst) {
+            timeSave();
+            timeBare();
+        } else {
+            timeBare();
+            timeSave();
+        }
+        saveFirst = !saveFirst;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["save us"] = save / n * 1e6;
