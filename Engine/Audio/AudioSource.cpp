@@ -29,7 +29,7 @@ AudioOutput::Voice AudioSource::voiceFor(const AudioClip& c, bool looping) {
     return out->start(c, volume, looping);
 }
 
-bool AudioSource::start(const AudioClip& c, bool oneShot, bool looping) {
+bool AudioSource::startPlaying(const AudioClip& c, bool oneShot, bool looping) {
     GameObject& o = gameObject();
     if (!c) {
         Log::error("audio source on " + o.name() + " was asked to play no clip");
@@ -49,7 +49,7 @@ bool AudioSource::start(const AudioClip& c, bool oneShot, bool looping) {
 }
 
 void AudioSource::play() {
-    if (!start(clip, false, loop)) return;
+    if (!startPlaying(clip, false, loop)) return;
     if (AudioOutput* out = output(); out && mainVoice_) out->stop(mainVoice_);
     mainPlaying_ = true;
     mainLoop_ = loop;
@@ -58,7 +58,7 @@ void AudioSource::play() {
 }
 
 void AudioSource::playOneShot(const AudioClip& oneShot) {
-    if (!start(oneShot, true, false)) return;
+    if (!startPlaying(oneShot, true, false)) return;
     double now = audioNow();
     std::erase_if(oneShots_, [now](const OneShot& s) { return s.end <= now; });
     oneShots_.push_back({now + oneShot.length, voiceFor(oneShot, false)});

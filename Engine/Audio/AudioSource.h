@@ -53,7 +53,7 @@ private:
     AudioOutput* output() const;
     AudioOutput::Voice voiceFor(const AudioClip& c, bool looping);
 
-    bool start(const AudioClip& c, bool oneShot, bool looping);
+    bool startPlaying(const AudioClip& c, bool oneShot, bool looping);
     double audioNow() const;
 
     bool mainPlaying_ = false;
