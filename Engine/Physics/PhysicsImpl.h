@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Engine/Core/Behaviour.h"
@@ -82,6 +83,11 @@ struct Pair {
     bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
 };
 
+// The body a collider belongs to: as a solid child of its shape, or as a trigger riding on it.
+inline const BodySlot* bodyOf(const ColliderSlot& s) {
+    return s.body ? s.body : s.follows;
+}
+
 inline bool isTriggerSlot(const ColliderSlot& s) {
     return s.collider->isTrigger() && !s.isCharacter;
 }
@@ -107,35 +113,33 @@ inline bool ballTouchesBox(const btVector3& p, float r, const btBoxShape& box, c
     return out.length2() < reach * reach;
 }
 
-// The common trigger pairs without GJK: a sphere against a box is decided here (1 overlap, 0
-// apart); a capsule with an end ball in a box overlaps it (1), else it is left to GJK (-1).
-inline int ballsAgainstBox(const btCollisionShape* a, const btTransform& ta, const btBoxShape& box,
-                           const btTransform& tb) {
+// The common trigger pairs without GJK: a sphere against a box is decided here; a capsule with an
+// end ball in the box overlaps it; anything else is left to GJK (no answer).
+inline std::optional<bool> ballsAgainstBox(const btCollisionShape* a, const btTransform& ta,
+                                           const btBoxShape& box, const btTransform& tb) {
     if (a->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
-        return ballTouchesBox(ta.getOrigin(), static_cast<const btSphereShape*>(a)->getRadius(), box, tb) ? 1
-                                                                                                          : 0;
-    if (a->getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return -1;
+        return ballTouchesBox(ta.getOrigin(), static_cast<const btSphereShape*>(a)->getRadius(), box, tb);
+    if (a->getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return std::nullopt;
     auto* capsule = static_cast<const btCapsuleShape*>(a);
     btVector3 axis(0, 0, 0);
     axis[capsule->getUpAxis()] = capsule->getHalfHeight();
     const btVector3 tip = ta.getBasis() * axis;
     const float r = capsule->getRadius();
-    return ballTouchesBox(ta.getOrigin() + tip, r, box, tb) ||
-                   ballTouchesBox(ta.getOrigin() - tip, r, box, tb)
-               ? 1
-               : -1;
+    if (ballTouchesBox(ta.getOrigin() + tip, r, box, tb) || ballTouchesBox(ta.getOrigin() - tip, r, box, tb))
+        return true;
+    return std::nullopt;
 }
 
 // Do two convex shapes overlap? GJK on their cores, then their margins (a sphere is a point with a
 // margin of its radius): no contact points, no penetration depth, so no EPA.
 inline bool convexOverlap(const btCollisionShape* a, const btTransform& ta, const btCollisionShape* b,
                           const btTransform& tb) {
-    int known = -1;
+    std::optional<bool> known;
     if (a->getShapeType() == BOX_SHAPE_PROXYTYPE)
         known = ballsAgainstBox(b, tb, *static_cast<const btBoxShape*>(a), ta);
     else if (b->getShapeType() == BOX_SHAPE_PROXYTYPE)
         known = ballsAgainstBox(a, ta, *static_cast<const btBoxShape*>(b), tb);
-    if (known >= 0) return known == 1;
+    if (known) return *known;
     btGjkEpaSolver2::sResults r;
     auto* ca = static_cast<const btConvexShape*>(a);
     auto* cb = static_cast<const btConvexShape*>(b);
@@ -235,6 +239,7 @@ struct PhysicsWorld::Impl {
     void syncStandalone(physics_detail::ColliderSlot& s);
     void writeBack();
     void updateContacts();
+    void gatherOverlaps(bool everyPair);
     void deliver(const std::vector<physics_detail::Pair>& list, Callback kind);
     bool sendTo(std::uint32_t selfId, std::uint32_t otherId, Callback kind);
     void syncIfStale();

@@ -78,7 +78,10 @@ void PhysicsWorld::Impl::syncFromObjects() {
 void PhysicsWorld::Impl::writeBack() {
     for (auto& bp : bodies) {
         BodySlot& b = *bp;
-        if (!b.inWorld || b.body->kinematic_ || !b.stirred) continue;
+        if (!b.inWorld || b.body->kinematic_) continue;
+        // Awake at the step's start, or woken inside it by a body that struck it.
+        b.stirred = b.stirred || b.rb->isActive();
+        if (!b.stirred) continue;
         const btTransform& T = b.rb->getWorldTransform();
         Transform& t = b.body->transform();
         t.setPositionAndRotation(toVec(T.getOrigin()), toQuat(T.getRotation()));
@@ -135,35 +138,26 @@ namespace {
 // body's object when it belongs to one?
 bool heard(const ColliderSlot& s) {
     if (!s.collider->gameObject().triggerListeners().empty()) return true;
-    const BodySlot* b = s.body ? s.body : s.follows;
+    const BodySlot* b = bodyOf(s);
     return b && !b->body->gameObject().triggerListeners().empty();
 }
 
 // May its pose or shape have changed since the last trigger pass?
 bool stirred(const ColliderSlot& s) {
     if (s.stirred) return true;
-    const BodySlot* b = s.body ? s.body : s.follows;
+    const BodySlot* b = bodyOf(s);
     return b && b->stirred;
 }
 
 } // namespace
 
-void PhysicsWorld::Impl::updateContacts() {
-    // Every trigger's overlaps: the broadphase for candidates, then an exact overlap test for the
-    // pairs something hears of and where either side may have moved; a still pair keeps its state.
-    // A listener added anywhere since the last pass has every pair tested again.
-    const bool everyPair = passListenerEpoch != GameObject::triggerListenerEpoch();
-    passListenerEpoch = GameObject::triggerListenerEpoch();
+// Every trigger's overlaps into passNow: the broadphase for candidates, then an exact overlap test
+// for the pairs something hears of and where either side may have moved; a still pair keeps the
+// state it had. With `everyPair`, every pair heard of is tested.
+void PhysicsWorld::Impl::gatherOverlaps(bool everyPair) {
     std::vector<Pair>& now = passNow;
     std::vector<const btCollisionObject*>& cands = passCandidates;
-    now.clear();
-    // Nothing stirred anywhere: every contact stays.
-    const bool still = !everyPair &&
-                       std::none_of(colliders.begin(), colliders.end(), [](auto& c) { return c->stirred; }) &&
-                       std::none_of(bodies.begin(), bodies.end(), [](auto& b) { return b->stirred; });
-    if (still) now = contacts;
     for (auto& sp : colliders) {
-        if (still) break;
         ColliderSlot& s = *sp;
         if (!s.object || !s.objectInWorld || !isTriggerSlot(s)) continue;
         const btTransform& ts = s.object->getWorldTransform();
@@ -196,6 +190,22 @@ void PhysicsWorld::Impl::updateContacts() {
             });
         }
     }
+}
+
+void PhysicsWorld::Impl::updateContacts() {
+    // A listener added anywhere since the last pass has every pair tested again.
+    const bool everyPair = passListenerEpoch != GameObject::triggerListenerEpoch();
+    passListenerEpoch = GameObject::triggerListenerEpoch();
+    std::vector<Pair>& now = passNow;
+    const bool still = !everyPair &&
+                       std::none_of(colliders.begin(), colliders.end(), [](auto& c) { return c->stirred; }) &&
+                       std::none_of(bodies.begin(), bodies.end(), [](auto& b) { return b->stirred; });
+    if (still) {
+        now = contacts; // nothing stirred anywhere: every contact stays
+    } else {
+        now.clear();
+        gatherOverlaps(everyPair);
+    }
     for (auto& c : colliders)
         c->stirred = false;
     for (auto& b : bodies)
@@ -225,7 +235,7 @@ bool PhysicsWorld::Impl::sendTo(std::uint32_t selfId, std::uint32_t otherId, Cal
     Collider& other = *o->collider;
     // The collider's object, then its body's (the same that heard() asks).
     GameObject* targets[2] = {&self.gameObject(), nullptr};
-    if (const BodySlot* b = s->body ? s->body : s->follows; b && &b->body->gameObject() != targets[0])
+    if (const BodySlot* b = bodyOf(*s); b && &b->body->gameObject() != targets[0])
         targets[1] = &b->body->gameObject();
     for (GameObject* obj : targets) {
         if (!obj) continue;

@@ -239,6 +239,32 @@ TEST_F(PhysicsFixture, ContactsOfStillThingsStayUntilEitherMoves) {
     EXPECT_EQ(probe.count("exit:Crate"), 2);
 }
 
+// A sleeping crate knocked by a ball wakes inside the step: its object follows it in that step.
+TEST_F(PhysicsFixture, ABodyWokenInsideAStepHasItsPoseWrittenBack) {
+    floor();
+    auto& crate = box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    auto& crateBody = crate.addComponent<Rigidbody>();
+    for (int i = 0; i < 400 && !crateBody.isSleeping(); ++i)
+        frames(1);
+    ASSERT_TRUE(crateBody.isSleeping());
+    auto& ball = world.createObject("Ball");
+    ball.transform().setPosition({-3, 0.5f, 0});
+    ball.addComponent<SphereCollider>().setRadius(0.5f);
+    auto& ballBody = ball.addComponent<Rigidbody>();
+    ballBody.setMass(5);
+    frames(1);
+    ballBody.setVelocity({40, 0, 0});
+    bool woke = false;
+    for (int i = 0; i < 60; ++i) {
+        frames(1);
+        woke = woke || !crateBody.isSleeping();
+        const Vec3 seen = crate.transform().position(), simulated = crateBody.position();
+        ASSERT_LT(Vec3::distance(seen, simulated), 1e-5f) << "step " << i;
+    }
+    EXPECT_TRUE(woke);
+    EXPECT_GT(crate.transform().position().x, 0.1f);
+}
+
 // Contacts nobody listens to are not followed; a listener that comes later hears an enter.
 TEST_F(PhysicsFixture, AListenerAddedInsideAZoneHearsAnEnter) {
     floor();
