@@ -3,9 +3,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "App/Harness.h"
+#include "App/Headless/Harness.h"
 #include "App/Options.h"
-#include "App/WindowDriver.h"
+#include "App/Window/WindowDriver.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Files.h"

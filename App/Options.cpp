@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "App/Harness.h"
+#include "App/Headless/Harness.h"
 #include "Engine/UI/Screen.h"
 
 namespace app {

@@ -1,5 +1,5 @@
 #include "App/CommandLine.h"
-#include "App/NavBake.h"
+#include "App/Tools/NavBake.h"
 
 int main(int argc, char** argv) {
     app::registerBakedNavMeshes();

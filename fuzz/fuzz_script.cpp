@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "App/Harness.h"
+#include "App/Headless/Harness.h"
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"

@@ -7,7 +7,7 @@
 #include "Enemy/EnemySpawner.h"
 #include "Engine/Core/World.h"
 #include "GameManager.h"
-#include "Scenes/Overlays.h"
+#include "Scenes/Ui/Overlays.h"
 #include "Sounds/SoundManager.h"
 #include "Templates/Sounds.h"
 

@@ -7,8 +7,8 @@
 #include "Engine/Input/Joystick.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/UI/Image.h"
-#include "Scenes/JobUi.h"
-#include "Scenes/SceneUi.h"
+#include "Scenes/Ui/JobUi.h"
+#include "Scenes/Ui/SceneUi.h"
 #include "Templates/Shapes.h"
 
 namespace menuplay {

@@ -9,7 +9,7 @@
 //     PlayerRig rig = menuplay::buildMenuRoom(world, canvasObject);
 // then its own controls, and last menuplay::buildMenuChoices(world, parent, canvas, rig), which
 // places the choices under `parent` (the canvas, or a panel of it) and binds them to the canvas.
-#include "Scenes/PlayerRig.h"
+#include "Scenes/Rig/PlayerRig.h"
 
 class CanvasScript;
 

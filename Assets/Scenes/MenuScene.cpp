@@ -6,12 +6,12 @@
 #include "Engine/Core/World.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
-#include "Scenes/AdvertUi.h"
+#include "Scenes/Ui/AdvertUi.h"
 #include "Scenes/CoreObjects.h"
 #include "Scenes/MenuPlay.h"
-#include "Scenes/Overlays.h"
-#include "Scenes/SceneUi.h"
-#include "Scenes/ShopUi.h"
+#include "Scenes/Ui/Overlays.h"
+#include "Scenes/Ui/SceneUi.h"
+#include "Scenes/Ui/ShopUi.h"
 
 namespace {
 

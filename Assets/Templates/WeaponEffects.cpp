@@ -7,7 +7,7 @@
 #include "Engine/Rendering/ParticleSystem.h"
 #include "FPS/Grenade.h"
 #include "FPS/TimedObjectDestroyer.h"
-#include "Scenes/PlayerRig.h"
+#include "Scenes/Rig/PlayerRig.h"
 #include "Templates/Shapes.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "App/WindowUi.h"
+#include "App/Window/WindowUi.h"
 
 namespace {
 

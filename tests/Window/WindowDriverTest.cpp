@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "App/WindowDriver.h"
+#include "App/Window/WindowDriver.h"
 
 namespace {
 

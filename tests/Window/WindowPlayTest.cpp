@@ -117,7 +117,7 @@ TEST(WindowPlay, TheSniperScopeIsARoundWindowInADarkSurround) {
 
 } // namespace
 
-#include "App/AudioDevice.h"
+#include "App/Sound/AudioDevice.h"
 
 namespace {
 

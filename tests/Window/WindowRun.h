@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "App/Mat4.h"
-#include "App/WindowDriver.h"
+#include "App/Window/Mat4.h"
+#include "App/Window/WindowDriver.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Rendering/Camera.h"

@@ -9,7 +9,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/UI/RectTransform.h"
 #include "RunStatics.h"
-#include "Scenes/Overlays.h"
+#include "Scenes/Ui/Overlays.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/UI/Image.h"
-#include "Scenes/Overlays.h"
+#include "Scenes/Ui/Overlays.h"
 
 namespace {
 

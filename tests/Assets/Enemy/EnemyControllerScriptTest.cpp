@@ -9,7 +9,7 @@
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/UI/Text.h"
 #include "GameManager.h"
-#include "Scenes/PlayerRig.h"
+#include "Scenes/Rig/PlayerRig.h"
 #include "tests/Assets/Enemy/JobFixture.h"
 
 namespace {

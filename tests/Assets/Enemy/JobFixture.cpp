@@ -7,8 +7,8 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/UI/Text.h"
 #include "Scenes/CoreObjects.h"
-#include "Scenes/Enemies.h"
-#include "Scenes/SceneUi.h"
+#include "Scenes/Levels/Enemies.h"
+#include "Scenes/Ui/SceneUi.h"
 
 namespace jobtest {
 

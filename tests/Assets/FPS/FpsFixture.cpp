@@ -8,8 +8,8 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/UI/PointerInput.h"
 #include "FPS/WeaponManager.h"
-#include "Scenes/JobUi.h"
-#include "Scenes/SceneUi.h"
+#include "Scenes/Ui/JobUi.h"
+#include "Scenes/Ui/SceneUi.h"
 
 namespace fpstest {
 

@@ -11,7 +11,7 @@
 #include "Canvas/CanvasScript.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
-#include "Scenes/PlayerRig.h"
+#include "Scenes/Rig/PlayerRig.h"
 
 namespace fpstest {
 

@@ -8,10 +8,10 @@
 #include "Engine/Core/World.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
-#include "Scenes/Client.h"
+#include "Scenes/Levels/Client.h"
 #include "Scenes/CoreObjects.h"
-#include "Scenes/JobUi.h"
-#include "Scenes/SceneUi.h"
+#include "Scenes/Ui/JobUi.h"
+#include "Scenes/Ui/SceneUi.h"
 
 namespace clienttest {
 

@@ -13,7 +13,7 @@
 #include "Galleta/GalletaSpawner.h"
 #include "Rata/RataManagerScript.h"
 #include "Scenes/LevelScenes.h"
-#include "Scenes/PlayerRig.h"
+#include "Scenes/Rig/PlayerRig.h"
 #include "tests/Assets/GameCoreFixture.h"
 
 namespace {

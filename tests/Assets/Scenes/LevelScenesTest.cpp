@@ -23,7 +23,7 @@
 #include "PosicionesJugador/PosicionesJugadorScript.h"
 #include "Scenes/GameScenes.h"
 #include "Scenes/LevelScenes.h"
-#include "Scenes/PlayerRig.h"
+#include "Scenes/Rig/PlayerRig.h"
 #include "Templates/Destructibles.h"
 #include "Templates/WeaponEffects.h"
 #include "tests/Assets/GameCoreFixture.h"
