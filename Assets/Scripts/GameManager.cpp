@@ -53,7 +53,7 @@ void GameManager::start() {
     if (AnunciosEliminadosComprado) MarcarAnunciosEliminados(true);
     // Applies the saved quality and, through it, saves: every scene start rewrites the file.
     CalidadDeGraficos(CalidadGrafica);
-    if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, Quien, "el EnemySpawner"))
+    if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, Quien, "EnemySpawner"))
         spawner->CargarRecord(HordaRecord);
     if (gameObject().world().activeScene().name == "Menu") EsELMenu = true;
 }
@@ -83,7 +83,7 @@ void GameManager::CambiarMonedas(long long nuevoSaldo) {
 }
 
 void GameManager::EscribirMonedas() const {
-    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "el Canvas");
+    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "CanvasScript");
     if (!canvas) return;
     const std::string texto = ": " + std::to_string(Monedas);
     if (engine::Text* t = Requerido(canvas->MonedasText, Quien, "MonedasText")) t->setText(texto);
@@ -91,7 +91,7 @@ void GameManager::EscribirMonedas() const {
 }
 
 void GameManager::MarcarAnunciosEliminados(bool onlyWherePresent) const {
-    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "el Canvas");
+    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "CanvasScript");
     if (!canvas) return;
     if (onlyWherePresent && !canvas->BotonComprarQuitarAnuncios && !canvas->TextoEliminarAnuncios) return;
     if (engine::Button* b =
@@ -127,7 +127,7 @@ void GameManager::SilenciarJuego() {
 void GameManager::BorrarPartida() {
     AnunciosEliminadosComprado = false;
     Monedas = 0;
-    if (TiendaScript* tienda = Requerido(TiendaScript::tiendaScript, Quien, "la TiendaScript"))
+    if (TiendaScript* tienda = Requerido(TiendaScript::tiendaScript, Quien, "TiendaScript"))
         tienda->TiendaBorrarPartida();
     // Nothing is saved here: the reloaded scene's game manager saves at its start.
     engine::World& world = gameObject().world();
@@ -136,7 +136,7 @@ void GameManager::BorrarPartida() {
 
 void GameManager::IrAlMenu() {
     engine::Time::setTimeScale(1);
-    if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, Quien, "el EnemySpawner"))
+    if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, Quien, "EnemySpawner"))
         spawner->ResetHordasActuales();
     MostrarAnuncio();
     gameObject().world().loadScene("Menu");
@@ -212,6 +212,6 @@ void GameManager::MostrarAnuncio() {
 void GameManager::MostrarIntersticial() const {
     // Both callers load their scene next, advert or not.
     if (InterstitialAdvert* advert =
-            Requerido(InterstitialAdvert::interstitialAdvert, Quien, "el InterstitialAdvert"))
+            Requerido(InterstitialAdvert::interstitialAdvert, Quien, "InterstitialAdvert"))
         advert->ShowAd();
 }

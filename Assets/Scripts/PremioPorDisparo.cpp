@@ -8,8 +8,7 @@ namespace premio {
 
 void cobrar(engine::GameObject& prize, std::string_view quien,
             const engine::Ref<engine::GameObject>& particulas) {
-    if (GameManager* gm = Requerido(GameManager::gameManager, quien, "el GameManager"))
-        gm->SumaMonedas(Monedas);
+    if (GameManager* gm = Requerido(GameManager::gameManager, quien, "GameManager")) gm->SumaMonedas(Monedas);
     mostrarSumaMonedas(quien, "+ 15");
     prize.setTag("Untagged");
     if (engine::GameObject* p = Requerido(particulas, quien, "EfectoParticulasPrefab")) p->setActive(true);

@@ -7,14 +7,18 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Ref.h"
 
-// `ref`'s object, or null after one log line naming `quien` (the asker) and `que` (what is
-// missing). Given `avisado`, a caller that asks every frame says it only the first time.
+// `ref`'s object, or null after one log line naming `who` (the asker) and `what` (the missing
+// reference: a manager or component by its class, a scene reference by its field). Given `once`,
+// a caller that asks every frame says it only the first time.
 template <class T>
-T* Requerido(const engine::Ref<T>& ref, std::string_view quien, std::string_view que,
-             bool* avisado = nullptr) {
+T* Requerido(const engine::Ref<T>& ref, std::string_view who, std::string_view what,
+             engine::LogOnce* once = nullptr) {
     T* p = ref.get();
-    if (p || (avisado && *avisado)) return p;
-    if (avisado) *avisado = true;
-    engine::Log::error(std::string(quien) + ": falta " + std::string(que) + " en la escena");
+    if (p) return p;
+    const std::string line = std::string(who) + ": " + std::string(what) + " is missing";
+    if (once)
+        once->error(line);
+    else
+        engine::Log::error(line);
     return p;
 }

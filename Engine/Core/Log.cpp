@@ -33,6 +33,12 @@ Log::Sink Log::setSink(Sink s) {
     return previous;
 }
 
+void LogOnce::say(LogLevel level, std::string_view text) {
+    if (said_) return;
+    said_ = true;
+    Log::write(level, text);
+}
+
 LogCapture::LogCapture() {
     previous_ = Log::setSink([this](const LogLine& l) { lines_.push_back(l); });
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/Ref.h"
+
 namespace engine {
 
 enum class LogLevel { Info, Error };
@@ -23,6 +25,35 @@ public:
     // Replaces where lines go (stdout by default); returns the previous sink.
     static Sink setSink(Sink sink);
     static void write(LogLevel level, std::string_view text);
+};
+
+// A line said once, for a fault met on every frame or every step: the first call writes it, the
+// later ones stay quiet. Each holder says its line once; a holder shared by many components (a
+// static) says it once for all of them.
+class LogOnce {
+public:
+    void info(std::string_view text) { say(LogLevel::Info, text); }
+    void error(std::string_view text) { say(LogLevel::Error, text); }
+    bool said() const { return said_; }
+
+private:
+    void say(LogLevel level, std::string_view text);
+    bool said_ = false;
+};
+
+// A line said once per life of a scope object (a scene's manager stands for its scene): said
+// again when the scope is another object, or none.
+template <class Scope>
+class LogOncePer {
+public:
+    void error(std::string_view text, Scope* scope) {
+        if (scope && saidFor_ == scope) return;
+        saidFor_ = scope;
+        Log::error(text);
+    }
+
+private:
+    Ref<Scope> saidFor_;
 };
 
 // Collects every line written while it lives, then restores the previous sink.

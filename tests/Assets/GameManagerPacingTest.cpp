@@ -147,7 +147,7 @@ TEST_F(PacingTest, WithoutAnInterstitialComponentTheCycleMovesOnAndTheSceneStill
     GameManager::TiempoDeJuego = 60;
     gm().IrAlMenu();
     EXPECT_EQ(advertLines(), std::vector<std::string>{"Primer Anuncio Visto"});
-    EXPECT_EQ(log.count("falta el InterstitialAdvert en la escena"), 1);
+    EXPECT_EQ(log.count("InterstitialAdvert is missing"), 1);
     EXPECT_TRUE(GameManager::PrimerAnuncioVisto);
     stepFrame();
     EXPECT_EQ(world().activeScene().name, "Menu");

@@ -90,13 +90,12 @@ engine::Routine RewardedAdvert::TiempoParaRecibirRecompensa() {
     // A scene may have loaded during the wait: every step looks up the scene's canvas and game
     // manager as they are now.
     SoundManager::Reproducir(&SoundManager::SonidoRecompensa);
-    if (CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "el Canvas"))
+    if (CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "CanvasScript"))
         if (engine::GameObject* panel = Requerido(canvas->PanelRecompensa, Quien, "PanelRecompensa"))
             panel->setActive(true);
-    if (GameManager* gm = Requerido(GameManager::gameManager, Quien, "el GameManager"))
-        gm->RecompensaAnuncio();
+    if (GameManager* gm = Requerido(GameManager::gameManager, Quien, "GameManager")) gm->RecompensaAnuncio();
     if (ContadorAnuncio >= 2) {
-        if (CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "el Canvas")) {
+        if (CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "CanvasScript")) {
             if (engine::Button* control = Requerido(canvas->VerAnuncio, Quien, "VerAnuncio"))
                 control->setEnabled(false);
             if (engine::Text* caption = Requerido(canvas->VerAnuncioText, Quien, "VerAnuncioText"))

@@ -26,7 +26,7 @@ void CanvasScript::awake() {
 
 namespace {
 GameManager* Gestor() {
-    return Requerido(GameManager::gameManager, "CanvasScript", "el GameManager");
+    return Requerido(GameManager::gameManager, "CanvasScript", "GameManager");
 }
 } // namespace
 

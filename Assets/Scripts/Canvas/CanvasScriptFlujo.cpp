@@ -26,11 +26,11 @@ constexpr engine::Color kJobStartNoticeColour{0.6784314f, 0.078431375f, 0.f, 0.7
 constexpr int kLevelCount = 6;
 
 EnemySpawner* spawner() {
-    return Requerido(EnemySpawner::enemySpawner, "CanvasScript", "el EnemySpawner");
+    return Requerido(EnemySpawner::enemySpawner, "CanvasScript", "EnemySpawner");
 }
 
 GameManager* gameManager() {
-    return Requerido(GameManager::gameManager, "CanvasScript", "el GameManager");
+    return Requerido(GameManager::gameManager, "CanvasScript", "GameManager");
 }
 
 void setShown(const engine::Ref<engine::GameObject>& o, bool shown, const char* name) {
@@ -70,8 +70,7 @@ engine::Routine CanvasScript::TiempoSeleccionaNivel() {
 void CanvasScript::IniciaHorda() {
     if (EnemySpawner* s = spawner()) s->SpawnEnemy();
     // The talk zone stops reporting the player, so the talk control stays hidden.
-    if (ClientesManager* m =
-            Requerido(ClientesManager::clientesManager, "CanvasScript", "el ClientesManager")) {
+    if (ClientesManager* m = Requerido(ClientesManager::clientesManager, "CanvasScript", "ClientesManager")) {
         if (auto* zone = m->gameObject().getComponent<engine::BoxCollider>())
             zone->setEnabled(false);
         else
@@ -111,7 +110,7 @@ void CanvasScript::GMReiniciarNivel() {
 void CanvasScript::ComprarBurroBailarin() {
     if (GameManager::Monedas < PrecioBurro) return; // silently: no sound, no text
     // Without a donkey to make, the coins and the controls stay as they are.
-    BurroManager* b = Requerido(BurroManager::burroManager, "CanvasScript", "el BurroManager");
+    BurroManager* b = Requerido(BurroManager::burroManager, "CanvasScript", "BurroManager");
     if (!b) return;
     if (!b->BurroPrefab) {
         engine::Log::error("CanvasScript: falta BurroPrefab en el BurroManager; no se cobra el burro");
@@ -134,7 +133,7 @@ void CanvasScript::TrucoPoliticas() {
 }
 
 void CanvasScript::RewardedAdvertShowRewardedAd() {
-    if (RewardedAdvert* ad = Requerido(RewardedAdvert::rewardedAdvert, "CanvasScript", "el RewardedAdvert"))
+    if (RewardedAdvert* ad = Requerido(RewardedAdvert::rewardedAdvert, "CanvasScript", "RewardedAdvert"))
         ad->ShowRewardedAd();
 }
 

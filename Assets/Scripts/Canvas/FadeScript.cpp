@@ -12,11 +12,9 @@ void FadeScript::awake() {
 }
 
 void FadeScript::start() {
-    if (engine::Animator* a = Requerido(_animator, "FadeScript", "el Animator del fundido"))
-        a->setTrigger("FadeSale");
+    if (engine::Animator* a = Requerido(_animator, "FadeScript", "Animator")) a->setTrigger("FadeSale");
 }
 
 void FadeScript::Desaparece() {
-    if (engine::Animator* a = Requerido(_animator, "FadeScript", "el Animator del fundido"))
-        a->setTrigger("FadeEntra");
+    if (engine::Animator* a = Requerido(_animator, "FadeScript", "Animator")) a->setTrigger("FadeEntra");
 }

@@ -10,7 +10,7 @@
 namespace {
 
 engine::Text* popUp(std::string_view quien) {
-    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, quien, "el Canvas");
+    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, quien, "CanvasScript");
     return canvas ? Requerido(canvas->SumaMonedasText, quien, "SumaMonedasText") : nullptr;
 }
 

@@ -6,15 +6,15 @@
 #include "Requerido.h"
 
 namespace {
-ClientesManager* manager(bool* logged) {
-    return Requerido(ClientesManager::clientesManager, "DetectorEnemyScript", "el ClientesManager", logged);
+ClientesManager* manager(engine::LogOnce& once) {
+    return Requerido(ClientesManager::clientesManager, "DetectorEnemyScript", "ClientesManager", &once);
 }
 } // namespace
 
 void DetectorEnemyScript::onTriggerStay(engine::Collider& other) {
     const engine::GameObject& o = other.gameObject();
     if (o.compareTag("Enemy")) {
-        if (ClientesManager* m = manager(&managerMissingLogged)) m->SeAgacha();
+        if (ClientesManager* m = manager(noManager_)) m->SeAgacha();
         stopAllRoutines(); // a living enemy cancels every pending stand-up
     }
     if (o.compareTag("Untagged")) startRoutine(TiempoLevantarse());
@@ -22,7 +22,7 @@ void DetectorEnemyScript::onTriggerStay(engine::Collider& other) {
 
 engine::Routine DetectorEnemyScript::TiempoLevantarse() {
     co_await engine::WaitSeconds{0.5};
-    if (ClientesManager* m = manager(&managerMissingLogged)) m->SeLevanta();
+    if (ClientesManager* m = manager(noManager_)) m->SeLevanta();
 }
 
 void DetectorEnemyScript::registerOperations(engine::Operations<DetectorEnemyScript>& ops) {

@@ -3,6 +3,7 @@
 // stands up half a second after the last step in which a dying (untagged) one was there, unless
 // a living one comes back. An enemy that walks out alive leaves the figure ducked.
 #include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Operation.h"
 #include "Engine/Core/Routine.h"
 
@@ -15,5 +16,5 @@ public:
     static void registerOperations(engine::Operations<DetectorEnemyScript>& ops);
 
 private:
-    bool managerMissingLogged = false; // contacts come every step: say it once
+    engine::LogOnce noManager_; // contacts come every step: say it once
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::string_view Quien = "EnemyControllerScript";
+constexpr std::string_view kWho = "EnemyControllerScript";
 // Reused bodies come back faster, but never faster than this.
 constexpr float VelocidadMaxima = 2.7f;
 
@@ -24,15 +24,15 @@ void EnemyControllerScript::awake() {
     Enemy = o.getComponent<engine::NavMeshAgent>();
     if (engine::GameObject* clientes = engine::GameObject::find("Clientes")) {
         Target = &clientes->transform();
-    } else if (!EnemySpawner::enemySpawner || sinClientesAvisado != EnemySpawner::enemySpawner) {
-        sinClientesAvisado = EnemySpawner::enemySpawner;
-        engine::Log::error("EnemyControllerScript: no hay ningún objeto \"Clientes\" en la escena; los "
-                           "enemigos se quedan sin destino");
+    } else {
+        noClientes_.error(std::string(kWho) +
+                              ": no object \"Clientes\" in the scene; the enemies have no target",
+                          EnemySpawner::enemySpawner.get());
     }
 }
 
 void EnemyControllerScript::start() {
-    if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, Quien, "el EnemySpawner")) {
+    if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, kWho, "EnemySpawner")) {
         if (spawner->DificultadNormal) SaludMultiplicadorDeDificultad = 1.5f;
         if (spawner->DificultadDificil) SaludMultiplicadorDeDificultad = 2;
         if (spawner->DificultadMuyDificil) SaludMultiplicadorDeDificultad = 2.5f;
@@ -68,9 +68,9 @@ void EnemyControllerScript::QuitaSalud(float SaludARestar) {
     startRoutine(VisualFeedback());
     if (Salud > 0) return;
 
-    if (GameManager* gm = Requerido(GameManager::gameManager, Quien, "el GameManager")) gm->SumaMonedas(10);
-    mostrarSumaMonedas(Quien, "+ 10");
-    if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, Quien, "el EnemySpawner"))
+    if (GameManager* gm = Requerido(GameManager::gameManager, kWho, "GameManager")) gm->SumaMonedas(10);
+    mostrarSumaMonedas(kWho, "+ 10");
+    if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, kWho, "EnemySpawner"))
         spawner->ActualizarEnemigosEliminados();
     gameObject().setTag("Untagged");
     if (_animator) _animator->setTrigger("Death");
@@ -101,7 +101,7 @@ engine::Routine EnemyControllerScript::TiempoMuerteReaparicion() {
     if (Enemy) Enemy->setSpeed(SpeedBackUp);
     if (_renderer) _renderer->setEnabled(true);
     // Whatever it shows by now, another enemy's pop-up or the job's pay included.
-    ocultarSumaMonedas(Quien);
+    ocultarSumaMonedas(kWho);
     gameObject().setActive(false);
     gameObject().setTag("Enemy");
     if (_capsuleCollider) _capsuleCollider->setEnabled(true);

@@ -4,6 +4,7 @@
 // The tag is part of its state: "Enemy" while parked or alive, "Untagged" while dying.
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Operation.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Routine.h"
@@ -51,6 +52,6 @@ public:
 private:
     // A scene without "Clientes" says so once, not once per body: the scene's spawner stands for
     // the scene in which it was said.
-    static inline engine::Ref<EnemySpawner> sinClientesAvisado;
-    static inline const RunStatics runStatics{sinClientesAvisado};
+    static inline engine::LogOncePer<EnemySpawner> noClientes_;
+    static inline const RunStatics runStatics{noClientes_};
 };

@@ -12,17 +12,23 @@
 
 namespace {
 
-constexpr std::string_view Quien = "EnemySpawner";
+constexpr std::string_view kWho = "EnemySpawner";
 
 // The counters are written in every scene and every difficulty, also where no label shows them,
 // so a label the scene leaves out is simply not written.
-void escribir(const engine::Ref<engine::Text>& label, std::string texto) {
-    if (engine::Text* t = label.get()) t->setText(std::move(texto));
+void writeLabel(const engine::Ref<engine::Text>& label, std::string text) {
+    if (engine::Text* t = label.get()) t->setText(std::move(text));
 }
 
-void activar(engine::GameObject* o, bool activo) {
-    if (o) o->setActive(activo);
+void setShown(engine::GameObject* o, bool shown) {
+    if (o) o->setActive(shown);
 }
+
+// The slots a level start fills, by enemy kind (1 orcs, 2 police, 3 zombies).
+using Body = engine::Ref<engine::GameObject> EnemySpawner::*;
+struct Roster {
+    Body slots[4];
+};
 
 } // namespace
 
@@ -48,66 +54,60 @@ void EnemySpawner::awake() {
         break; // no choice made: the scene's pay and size stand
     }
     // A flag the scene set stays set; the last one set decides.
-    struct Fila {
-        bool EnemySpawner::*bandera;
-        int dinero;
-        int cantidad;
+    struct Difficulty {
+        bool EnemySpawner::*flag;
+        int pay;
+        int size;
     };
-    static constexpr Fila tabla[] = {{&EnemySpawner::DificultadNormal, 200, 20},
-                                     {&EnemySpawner::DificultadDificil, 250, 25},
-                                     {&EnemySpawner::DificultadMuyDificil, 300, 30},
-                                     {&EnemySpawner::DificultadExtremo, 350, 35},
-                                     {&EnemySpawner::DificultadInfinita, 0, 5000}};
-    for (const Fila& f : tabla)
-        if (this->*f.bandera) {
-            DineroParaGanarPorCompletarTrabajo = f.dinero;
-            Cantidad = f.cantidad;
+    static constexpr Difficulty kDifficulties[] = {{&EnemySpawner::DificultadNormal, 200, 20},
+                                                   {&EnemySpawner::DificultadDificil, 250, 25},
+                                                   {&EnemySpawner::DificultadMuyDificil, 300, 30},
+                                                   {&EnemySpawner::DificultadExtremo, 350, 35},
+                                                   {&EnemySpawner::DificultadInfinita, 0, 5000}};
+    for (const Difficulty& d : kDifficulties)
+        if (this->*d.flag) {
+            DineroParaGanarPorCompletarTrabajo = d.pay;
+            Cantidad = d.size;
         }
 }
 
 void EnemySpawner::start() {
     EnemigosRestantes = Cantidad;
     EnemigosTotales = Cantidad;
-    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "el Canvas");
+    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, kWho, "CanvasScript");
     if (canvas)
-        escribir(canvas->EnemigosRestantesText, "Enemigos Restantes: " + std::to_string(EnemigosRestantes));
+        writeLabel(canvas->EnemigosRestantesText, "Enemigos Restantes: " + std::to_string(EnemigosRestantes));
 
     if (!canvas || !canvas->EsElMenu) {
-        // From 3 down to 1, so each level start takes one row and moves the rotation one step.
-        if (TipoDeEnemigo == 3) {
-            Enemigo1 = Zombie1;
-            Enemigo2 = Zombie2;
-            Enemigo3 = Zombie3;
-            Enemigo4 = Zombie1; // the zombies are three: one body fills two slots
-            TipoDeEnemigo = 4;
-        }
-        if (TipoDeEnemigo == 2) {
-            Enemigo1 = PoliHombre1;
-            Enemigo2 = PoliMujer2;
-            Enemigo3 = PoliHombre3;
-            Enemigo4 = PoliMujer4;
-            TipoDeEnemigo = 3;
-        }
-        if (TipoDeEnemigo == 1) {
-            Enemigo1 = Orco1;
-            Enemigo2 = Orco2;
-            Enemigo3 = Orco3;
-            Enemigo4 = Orco4;
-            TipoDeEnemigo = 2;
+        // Each level start takes one row and moves the rotation one step; a kind out of the
+        // table fills nothing, and one past it starts the rotation again.
+        static constexpr Roster kRosters[] = {
+            {&EnemySpawner::Orco1, &EnemySpawner::Orco2, &EnemySpawner::Orco3, &EnemySpawner::Orco4},
+            {&EnemySpawner::PoliHombre1, &EnemySpawner::PoliMujer2, &EnemySpawner::PoliHombre3,
+             &EnemySpawner::PoliMujer4},
+            // The zombies are three: one body fills two slots.
+            {&EnemySpawner::Zombie1, &EnemySpawner::Zombie2, &EnemySpawner::Zombie3, &EnemySpawner::Zombie1}};
+        if (TipoDeEnemigo >= 1 && TipoDeEnemigo <= 3) {
+            const Roster& row = kRosters[TipoDeEnemigo - 1];
+            Body slots[] = {&EnemySpawner::Enemigo1, &EnemySpawner::Enemigo2, &EnemySpawner::Enemigo3,
+                            &EnemySpawner::Enemigo4};
+            for (int i = 0; i < 4; ++i)
+                this->*slots[i] = this->*row.slots[i];
+            ++TipoDeEnemigo;
         }
         if (TipoDeEnemigo >= 4) TipoDeEnemigo = 1;
     }
 
     if (DificultadInfinita && canvas) {
-        if (engine::Text* t = Requerido(canvas->HordaActualText, Quien, "HordaActualText")) {
+        if (engine::Text* t = Requerido(canvas->HordaActualText, kWho, "HordaActualText")) {
             t->gameObject().setActive(true);
             t->setText("Puntos: " + std::to_string(NumeroDeMuertes));
         }
-        if (engine::Text* t = Requerido(canvas->HordaRecordText, Quien, "HordaRecordText")) {
+        if (engine::Text* t = Requerido(canvas->HordaRecordText, kWho, "HordaRecordText")) {
             t->gameObject().setActive(true);
             t->setText("Record: " + std::to_string(NumeroDeMuertesRecord));
         }
-        activar(Requerido(canvas->BotonTablaRecords, Quien, "BotonTablaRecords"), true);
+        setShown(Requerido(canvas->BotonTablaRecords, kWho, "BotonTablaRecords"), true);
         if (engine::Text* t = canvas->EnemigosRestantesText.get()) t->setColor(engine::Color::clear());
     }
 }
@@ -119,77 +119,76 @@ void EnemySpawner::DefinidorDeDificultad(int NumeroRecibido) {
 void EnemySpawner::SpawnEnemy() {
     if (EnemigosTotales <= 0) {
         // The placement is over, for every chain; a job-completed wait is left alone.
-        for (const auto& [paso, id] : pasosDeAparicion)
+        for (const auto& [step, id] : placementSteps_)
             stopRoutine(id);
-        pasosDeAparicion.clear();
+        placementSteps_.clear();
         return;
     }
-    bool hayPunto = false;
+    bool anyPoint = false;
     for (const auto& p : PuntoDeSpawn)
-        hayPunto = hayPunto || p;
-    if (!hayPunto) {
+        anyPoint = anyPoint || p;
+    if (!anyPoint) {
         // Nowhere to put them: the job cannot be played, but the scene goes on.
-        if (!sinPuntosAvisado) engine::Log::error("EnemySpawner: no hay ningún PuntoDeSpawn en la escena");
-        sinPuntosAvisado = true;
+        noSpawnPoints_.error(std::string(kWho) + ": PuntoDeSpawn is missing");
         return;
     }
-    const int paso = ultimoPaso + 1;
+    const int step = lastStep_ + 1;
     const engine::RoutineId id = startRoutine(TiempoDeAparicion());
-    if (id != 0) pasosDeAparicion[paso] = id;
+    if (id != 0) placementSteps_[step] = id;
 }
 
 engine::Routine EnemySpawner::TiempoDeAparicion() {
-    const int paso = ++ultimoPaso;
+    const int step = ++lastStep_;
     co_await engine::WaitSeconds{engine::Random::range(1.5f, 2.5f)};
-    for (engine::GameObject* enemigo : {Enemigo1.get(), Enemigo2.get(), Enemigo3.get(), Enemigo4.get()}) {
-        if (!enemigo || enemigo->activeInHierarchy() || EnemigosTotales < 1) continue;
+    for (engine::GameObject* enemy : {Enemigo1.get(), Enemigo2.get(), Enemigo3.get(), Enemigo4.get()}) {
+        if (!enemy || enemy->activeInHierarchy() || EnemigosTotales < 1) continue;
         const int n = static_cast<int>(PuntoDeSpawn.size());
-        engine::Transform* punto = PuntoDeSpawn[static_cast<std::size_t>(engine::Random::range(0, n))].get();
-        if (!punto) continue; // a point gone from the scene: this slot waits for the next step
-        enemigo->transform().setPosition(punto->position());
-        enemigo->setActive(true);
+        engine::Transform* point = PuntoDeSpawn[static_cast<std::size_t>(engine::Random::range(0, n))].get();
+        if (!point) continue; // a point gone from the scene: this slot waits for the next step
+        enemy->transform().setPosition(point->position());
+        enemy->setActive(true);
         --EnemigosTotales;
     }
     co_await engine::WaitSeconds{engine::Random::range(0.5f, 1.1f)};
-    pasosDeAparicion.erase(paso);
+    placementSteps_.erase(step);
     SpawnEnemy();
 }
 
 void EnemySpawner::ActualizarEnemigosEliminados() {
-    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "el Canvas");
+    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, kWho, "CanvasScript");
     --EnemigosRestantes;
     if (canvas)
-        escribir(canvas->EnemigosRestantesText, "Enemigos Restantes: " + std::to_string(EnemigosRestantes));
+        writeLabel(canvas->EnemigosRestantesText, "Enemigos Restantes: " + std::to_string(EnemigosRestantes));
     ++NumeroDeMuertes;
     if (NumeroDeMuertes >= NumeroDeMuertesRecord) {
         NumeroDeMuertesRecord = NumeroDeMuertes;
-        if (GameManager* gm = Requerido(GameManager::gameManager, Quien, "el GameManager"))
+        if (GameManager* gm = Requerido(GameManager::gameManager, kWho, "GameManager"))
             gm->ActualizarRecord(NumeroDeMuertes);
     }
     if (canvas) {
-        escribir(canvas->HordaActualText, "Puntos: " + std::to_string(NumeroDeMuertes));
-        escribir(canvas->HordaRecordText, "Record: " + std::to_string(NumeroDeMuertesRecord));
+        writeLabel(canvas->HordaActualText, "Puntos: " + std::to_string(NumeroDeMuertes));
+        writeLabel(canvas->HordaRecordText, "Record: " + std::to_string(NumeroDeMuertesRecord));
     }
     if (EnemigosRestantes <= 0) startRoutine(TiempoPantallaTrabajoCompletado());
 }
 
 engine::Routine EnemySpawner::TiempoPantallaTrabajoCompletado() {
     co_await engine::WaitSeconds{1.5};
-    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "el Canvas");
+    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, kWho, "CanvasScript");
     if (canvas) {
-        activar(Requerido(canvas->PanelDialogo, Quien, "PanelDialogo"), true);
-        activar(Requerido(canvas->Dialogo, Quien, "Dialogo"), false);
+        setShown(Requerido(canvas->PanelDialogo, kWho, "PanelDialogo"), true);
+        setShown(Requerido(canvas->Dialogo, kWho, "Dialogo"), false);
     }
     SoundManager::Reproducir(&SoundManager::Aplausos);
     if (!DificultadInfinita) {
         if (canvas)
-            activar(Requerido(canvas->DialogoTrabajoCompletado, Quien, "DialogoTrabajoCompletado"), true);
-        if (GameManager* gm = Requerido(GameManager::gameManager, Quien, "el GameManager"))
+            setShown(Requerido(canvas->DialogoTrabajoCompletado, kWho, "DialogoTrabajoCompletado"), true);
+        if (GameManager* gm = Requerido(GameManager::gameManager, kWho, "GameManager"))
             gm->SumaMonedas(DineroParaGanarPorCompletarTrabajo);
-        mostrarSumaMonedas(Quien, "         +" + std::to_string(DineroParaGanarPorCompletarTrabajo));
+        mostrarSumaMonedas(kWho, "         +" + std::to_string(DineroParaGanarPorCompletarTrabajo));
     } else if (canvas) {
-        activar(Requerido(canvas->DialogoTrabajoCompletoInfinito, Quien, "DialogoTrabajoCompletoInfinito"),
-                true);
+        setShown(Requerido(canvas->DialogoTrabajoCompletoInfinito, kWho, "DialogoTrabajoCompletoInfinito"),
+                 true);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Operation.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Routine.h"
@@ -73,7 +74,7 @@ public:
 private:
     // The placement steps under way, by the serial each step takes when it starts, so the chain
     // that ends the placement can stop the others and nothing else.
-    std::map<int, engine::RoutineId> pasosDeAparicion;
-    int ultimoPaso = 0;
-    bool sinPuntosAvisado = false;
+    std::map<int, engine::RoutineId> placementSteps_;
+    int lastStep_ = 0;
+    engine::LogOnce noSpawnPoints_;
 };

@@ -71,7 +71,7 @@ void FPSController::update() {
     if (move.sqrLength() > 1.f) move = move.normalized(); // a half-pushed stick walks at half speed
 
     engine::CharacterController* body =
-        Requerido(controller, gameObject().name(), "el CharacterController", &warnedNoController_);
+        Requerido(controller, gameObject().name(), "CharacterController", &noController_);
     if (!body) return;
 
     // In the air nothing here runs: no steering, and a jump asked for waits for the ground.

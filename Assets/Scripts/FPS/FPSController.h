@@ -8,6 +8,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Operation.h"
 #include "Engine/Core/Ref.h"
@@ -74,5 +75,5 @@ private:
     void playSound(const engine::AudioClip& clip);
 
     engine::Ref<engine::AudioSource> audioSource_;
-    bool warnedNoController_ = false;
+    engine::LogOnce noController_;
 };

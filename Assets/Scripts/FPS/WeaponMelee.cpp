@@ -22,8 +22,7 @@ void WeaponMelee::onEnable() {
 }
 
 void WeaponMelee::update() {
-    CanvasScript* canvas =
-        Requerido(CanvasScript::canvasScript, "WeaponMelee", "el Canvas", &warnedNoCanvas_);
+    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, "WeaponMelee", "CanvasScript", &noCanvas_);
     if (canvas && canvas->Dispara) Attack();
     if (attackTimer < attackRate) attackTimer += engine::Time::deltaTime();
 }
@@ -35,7 +34,7 @@ void WeaponMelee::Attack() {
         a->setInteger("attackType", engine::Random::range(0, 2));
     }
     if (engine::GameObject* point =
-            Requerido(attackPoint, gameObject().name(), "el attackPoint", &warnedNoAttackPoint_)) {
+            Requerido(attackPoint, gameObject().name(), "attackPoint", &noAttackPoint_)) {
         engine::RaycastHit hit;
         if (engine::Physics::raycast(point->transform().position(), point->transform().forward(), hit, range,
                                      Layer))

@@ -8,6 +8,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Operation.h"
 #include "Engine/Core/Ref.h"
@@ -62,6 +63,6 @@ private:
     void PlaySound(const engine::AudioClip& clip);
 
     engine::Ref<engine::AudioSource> audioSource_;
-    bool warnedNoCanvas_ = false;
-    bool warnedNoAttackPoint_ = false;
+    engine::LogOnce noCanvas_;
+    engine::LogOnce noAttackPoint_;
 };

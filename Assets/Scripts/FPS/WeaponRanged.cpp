@@ -60,8 +60,7 @@ void WeaponRanged::start() {
 }
 
 void WeaponRanged::update() {
-    CanvasScript* canvas =
-        Requerido(CanvasScript::canvasScript, "WeaponRanged", "el Canvas", &warnedNoCanvas_);
+    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, "WeaponRanged", "CanvasScript", &noCanvas_);
     shootInput = canvas && canvas->Dispara;
 
     if (shootInput) {
@@ -103,8 +102,7 @@ void WeaponRanged::Fire() {
     if (engine::Animator* a = anim.get()) a->crossFadeInFixedTime(isAiming ? "ADS Fire" : "Fire", 0.01f);
     if (muzzleFlash) startRoutine(MuzzeFlash());
 
-    if (engine::Transform* point =
-            Requerido(shootPoint, gameObject().name(), "el shootPoint", &warnedNoShootPoint_)) {
+    if (engine::Transform* point = Requerido(shootPoint, gameObject().name(), "shootPoint", &noShootPoint_)) {
         engine::Vec3 forward = point->forward();
         float x = engine::Random::range(-spreadFactor, spreadFactor);
         float y = engine::Random::range(-spreadFactor, spreadFactor);
@@ -168,8 +166,7 @@ void WeaponRanged::UpdateAmmoText() {
 }
 
 void WeaponRanged::AimDownSights() {
-    CanvasScript* canvas =
-        Requerido(CanvasScript::canvasScript, "WeaponRanged", "el Canvas", &warnedNoCanvas_);
+    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, "WeaponRanged", "CanvasScript", &noCanvas_);
     const bool aim = canvas && canvas->Apunta;
     const float t = engine::mathf::clamp01(engine::Time::deltaTime() * zoomSpeed);
     const float mainTarget = aim ? ADSZoomMainCamera : mainCameraFOV;

@@ -10,6 +10,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Operation.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Template.h"
@@ -120,6 +121,6 @@ private:
 
     engine::Ref<engine::AudioSource> audioSource_;
     engine::Ref<FPSController> player_; // the controller above, found at start
-    bool warnedNoCanvas_ = false;
-    bool warnedNoShootPoint_ = false;
+    engine::LogOnce noCanvas_;
+    engine::LogOnce noShootPoint_;
 };

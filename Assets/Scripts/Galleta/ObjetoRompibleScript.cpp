@@ -15,8 +15,7 @@ void ObjetoRompibleScript::awake() {
 void ObjetoRompibleScript::QuitaSalud(float) {
     if (rota_) return;
     rota_ = true;
-    if (engine::Renderer* r = Requerido(_meshRenderer, Quien, "el renderer de la galleta"))
-        r->setEnabled(false);
+    if (engine::Renderer* r = Requerido(_meshRenderer, Quien, "Renderer")) r->setEnabled(false);
     premio::cobrar(gameObject(), Quien, EfectoParticulasPrefab);
     SoundManager::Reproducir(&SoundManager::SonidoPuntos2);
     startRoutine(TiempoMuerteReaparicion());

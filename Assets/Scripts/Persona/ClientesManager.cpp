@@ -75,7 +75,7 @@ void ClientesManager::SeLevanta() {
 }
 
 void ClientesManager::DesactivarCollider() {
-    if (engine::BoxCollider* zone = Requerido(_boxCollider, "ClientesManager", "la zone de hablar"))
+    if (engine::BoxCollider* zone = Requerido(_boxCollider, "ClientesManager", "BoxCollider"))
         zone->setEnabled(false);
 }
 

@@ -22,7 +22,7 @@ void RataScript::AsignarNuevaDireccionYTiempo() {
 }
 
 void RataScript::update() {
-    engine::Transform* target = Requerido(Target, Quien, "el queso (Target)", &avisadoSinTarget_);
+    engine::Transform* target = Requerido(Target, Quien, "Target", &noTarget_);
     if (!target) return;
     using engine::Vec3;
     const float dt = engine::Time::deltaTime();
@@ -54,7 +54,7 @@ void RataScript::QuitaSalud(float) {
     velocidadPatrullaje = 0;
     if (engine::GameObject* body = Requerido(MeshRenderer, Quien, "MeshRenderer")) body->setActive(false);
     premio::cobrar(gameObject(), Quien, EfectoParticulasPrefab);
-    if (RataManagerScript* m = Requerido(RataManagerScript::rataManagerScript, Quien, "el RataManagerScript"))
+    if (RataManagerScript* m = Requerido(RataManagerScript::rataManagerScript, Quien, "RataManagerScript"))
         m->RataDestruida();
     SoundManager::Reproducir(&SoundManager::SonidoPuntos);
     startRoutine(TiempoMuerteReaparicion());

@@ -3,6 +3,7 @@
 // face the way it moves. Any hit kills it: it pays, stops, and is switched off 2.5 s later.
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Operation.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Routine.h"
@@ -26,7 +27,7 @@ private:
     float direccionPatrullaje = 1;
     // A rat pays once, also when two hits land in one physics step, before its tag is read again.
     bool muerta_ = false;
-    bool avisadoSinTarget_ = false;
+    engine::LogOnce noTarget_;
 
 public:
     void start() override;

@@ -21,7 +21,7 @@ void SoundManager::InstanciarSonidoArma() {
 }
 
 engine::GameObject* SoundManager::Reproducir(engine::Template SoundManager::*sonido) {
-    SoundManager* servicio = Requerido(soundManager, "SoundManager", "el SoundManager");
+    SoundManager* servicio = Requerido(soundManager, "SoundManager", "SoundManager");
     if (!servicio) return nullptr;
     return servicio->gameObject().world().instantiate(servicio->*sonido);
 }

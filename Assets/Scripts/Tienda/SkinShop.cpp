@@ -12,67 +12,65 @@
 
 void SkinShop::start() {
     VerficarCompras();
-    aplicarEquipado();
+    applyEquipped();
 }
 
 void SkinShop::VerficarCompras() {
     const Item it = item();
     for (int n = 1; n <= 3; ++n)
-        if (*it.comprados[static_cast<std::size_t>(n - 1)]) escribir(it, n, TextoComprado);
+        if (*it.owned[static_cast<std::size_t>(n - 1)]) writeLabel(it, n, kBoughtText);
 }
 
-void SkinShop::comprarOEquipar(int Numero) {
+void SkinShop::buyOrEquip(int Numero) {
     if (Numero < 1 || Numero > 3) {
         CargarYGuardar::Guardar();
         return;
     }
     const Item it = item();
     const auto i = static_cast<std::size_t>(Numero - 1);
-    bool& comprado = *it.comprados[i];
-    if (!comprado) {
-        GameManager* gm = Requerido(GameManager::gameManager, it.quien, "el GameManager");
+    bool& owned = *it.owned[i];
+    if (!owned) {
+        GameManager* gm = Requerido(GameManager::gameManager, it.who, "GameManager");
         if (gm && gm->MonedasVisibles >= Precios[i]) {
             // Also for the free skin: the coin labels are rewritten and the file saved.
             gm->RestaMonedas(Precios[i]);
-            comprado = true;
-            it.equipado = Numero;
-            aplicar(it, Numero);
+            owned = true;
+            it.equipped = Numero;
+            apply(it, Numero);
             SoundManager::Reproducir(&SoundManager::SonidoKaching);
         } else {
             SoundManager::Reproducir(&SoundManager::SonidoError);
         }
     }
-    if (comprado) {
-        aplicar(it, Numero);
-        it.equipado = Numero;
+    if (owned) {
+        apply(it, Numero);
+        it.equipped = Numero;
         // Puts the previously equipped skin's label back to "Comprado" first.
         VerficarCompras();
-        escribir(it, Numero, TextoEquipado);
+        writeLabel(it, Numero, kEquippedText);
         SoundManager::Reproducir(&SoundManager::SonidoEquiparSkin);
     }
     CargarYGuardar::Guardar();
 }
 
-void SkinShop::aplicarEquipado() {
+void SkinShop::applyEquipped() {
     const Item it = item();
-    if (it.equipado < 1 || it.equipado > 3) return;
-    aplicar(it, it.equipado);
-    escribir(it, it.equipado, TextoEquipado);
+    if (it.equipped < 1 || it.equipped > 3) return;
+    apply(it, it.equipped);
+    writeLabel(it, it.equipped, kEquippedText);
 }
 
-void SkinShop::aplicar(const Item& it, int Numero) {
+void SkinShop::apply(const Item& it, int Numero) {
     if (WeaponSkins* skins = WeaponSkins::weaponSkins.get()) {
-        (skins->*it.aplicar)(Numero);
-    } else if (!avisadoSinAplicador_) {
+        (skins->*it.apply)(Numero);
+    } else {
         // A scene without the first-person view has nothing to recolour; the choice is kept.
-        avisadoSinAplicador_ = true;
-        engine::Log::info(std::string(it.quien) +
-                          ": no hay WeaponSkins en la escena; la piel se verá al jugar");
+        noApplier_.info(std::string(it.who) + ": no WeaponSkins in this scene; the skin shows in play");
     }
 }
 
-void SkinShop::escribir(const Item& it, int Numero, std::string_view texto) {
+void SkinShop::writeLabel(const Item& it, int Numero, std::string_view text) {
     const engine::Ref<engine::Text>* labels[] = {&PrecioColor1, &PrecioColor2, &PrecioColor3};
-    const std::string que = "PrecioColor" + std::to_string(Numero);
-    if (engine::Text* t = Requerido(*labels[Numero - 1], it.quien, que)) t->setText(std::string(texto));
+    const std::string what = "PrecioColor" + std::to_string(Numero);
+    if (engine::Text* t = Requerido(*labels[Numero - 1], it.who, what)) t->setText(std::string(text));
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Text.h"
 
@@ -16,8 +17,8 @@ class WeaponSkins;
 class SkinShop : public engine::Behaviour {
 public:
     static constexpr std::array<int, 3> Precios{0, 1000, 5000};
-    static constexpr std::string_view TextoComprado = "Comprado";
-    static constexpr std::string_view TextoEquipado = "Comprado y Equipado";
+    static constexpr std::string_view kBoughtText = "Comprado";
+    static constexpr std::string_view kEquippedText = "Comprado y Equipado";
 
     // ---- set in the scene: the labels of skins 1, 2 and 3, which show the price until bought
     engine::Ref<engine::Text> PrecioColor1;
@@ -31,23 +32,23 @@ public:
 
 protected:
     struct Item {
-        std::string_view quien;
-        int& equipado;
-        std::array<bool*, 3> comprados;
-        void (WeaponSkins::*aplicar)(int);
+        std::string_view who; // the shop's class, for the log
+        int& equipped;
+        std::array<bool*, 3> owned;
+        void (WeaponSkins::*apply)(int);
     };
     virtual Item item() const = 0;
 
     // Buys skin `Numero` if it is not owned and the balance reaches its price, equips it if it
     // is owned now, and saves in every case (also for a number outside 1..3, which does nothing
     // else).
-    void comprarOEquipar(int Numero);
+    void buyOrEquip(int Numero);
     // The saved choice at a scene's start: a number outside 1..3 applies and marks nothing.
-    void aplicarEquipado();
+    void applyEquipped();
 
 private:
-    void aplicar(const Item& it, int Numero);
-    void escribir(const Item& it, int Numero, std::string_view texto);
+    void apply(const Item& it, int Numero);
+    void writeLabel(const Item& it, int Numero, std::string_view text);
 
-    bool avisadoSinAplicador_ = false;
+    engine::LogOnce noApplier_;
 };

@@ -17,8 +17,8 @@ public:
                                               Guante2Comprado, Guante3Comprado};
 
     void awake() override { tiendaPerzonalizarEquipo = this; }
-    void ComprarGuantes(int Numero) { comprarOEquipar(Numero); }
-    void VerficarUltimoGuanteEquipado() { aplicarEquipado(); }
+    void ComprarGuantes(int Numero) { buyOrEquip(Numero); }
+    void VerficarUltimoGuanteEquipado() { applyEquipped(); }
 
     static void registerOperations(engine::Operations<TiendaPerzonalizarEquipo>& ops) {
         ops.add("ComprarGuantes", &TiendaPerzonalizarEquipo::ComprarGuantes);

@@ -17,8 +17,8 @@ public:
                                               Pistola1Comprado, Pistola2Comprado, Pistola3Comprado};
 
     void awake() override { tiendaPistolaPerzonalizarEquipo = this; }
-    void ComprarPistola(int Numero) { comprarOEquipar(Numero); }
-    void VerficarUltimaPistolaEquipado() { aplicarEquipado(); }
+    void ComprarPistola(int Numero) { buyOrEquip(Numero); }
+    void VerficarUltimaPistolaEquipado() { applyEquipped(); }
 
     static void registerOperations(engine::Operations<TiendaPistolaPerzonalizarEquipo>& ops) {
         ops.add("ComprarPistola", &TiendaPistolaPerzonalizarEquipo::ComprarPistola);

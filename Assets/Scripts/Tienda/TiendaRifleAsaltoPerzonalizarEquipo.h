@@ -18,8 +18,8 @@ public:
                                               RifleAsalto3Comprado};
 
     void awake() override { tiendaRifleAsaltoPerzonalizarEquipo = this; }
-    void ComprarRifleAsalto(int Numero) { comprarOEquipar(Numero); }
-    void VerficarUltimoRifleAsaltoEquipado() { aplicarEquipado(); }
+    void ComprarRifleAsalto(int Numero) { buyOrEquip(Numero); }
+    void VerficarUltimoRifleAsaltoEquipado() { applyEquipped(); }
 
     static void registerOperations(engine::Operations<TiendaRifleAsaltoPerzonalizarEquipo>& ops) {
         ops.add("ComprarRifleAsalto", &TiendaRifleAsaltoPerzonalizarEquipo::ComprarRifleAsalto);

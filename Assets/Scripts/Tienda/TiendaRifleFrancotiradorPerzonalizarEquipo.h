@@ -19,8 +19,8 @@ public:
                                               RifleFrancotirador2Comprado, RifleFrancotirador3Comprado};
 
     void awake() override { tiendaRifleFrancotiradorPerzonalizarEquipo = this; }
-    void ComprarRifleFrancotirador(int Numero) { comprarOEquipar(Numero); }
-    void VerficarUltimoRifleFrancotiradorEquipado() { aplicarEquipado(); }
+    void ComprarRifleFrancotirador(int Numero) { buyOrEquip(Numero); }
+    void VerficarUltimoRifleFrancotiradorEquipado() { applyEquipped(); }
 
     static void registerOperations(engine::Operations<TiendaRifleFrancotiradorPerzonalizarEquipo>& ops) {
         ops.add("ComprarRifleFrancotirador",

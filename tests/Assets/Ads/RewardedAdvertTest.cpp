@@ -129,7 +129,7 @@ TEST_F(RewardedAdvertTest, ASceneLoadDuringTheWaitResetsTheCountThenThePaymentGo
     EXPECT_EQ(advert().ContadorAnuncio, 1);
     EXPECT_TRUE(panel().activeSelf());
     EXPECT_TRUE(control().enabled());
-    EXPECT_FALSE(log.contains("falta", LogLevel::Error));
+    EXPECT_FALSE(log.contains("is missing", LogLevel::Error));
 }
 
 TEST_F(RewardedAdvertTest, NoRewardNoPayAndTheNextAdvertIsAskedForAtOnce) {

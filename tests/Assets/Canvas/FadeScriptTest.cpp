@@ -55,7 +55,7 @@ TEST_F(FadeScriptTest, AnOverlayWithoutItsMachineSaysSoAndGoesOn) {
     world.awakePending();
     world.stepFrame();
     bare.Desaparece();
-    EXPECT_EQ(log.count("FadeScript: falta el Animator"), 2);
+    EXPECT_EQ(log.count("FadeScript: Animator is missing"), 2);
 }
 
 } // namespace

@@ -114,7 +114,7 @@ TEST_F(SoundManagerTest, MutedCopiesGoOnceTheirClipsLengthHasPassed) {
 TEST_F(SoundManagerTest, NoServiceMeansNoSoundAndALogLine) {
     (void)world();
     EXPECT_EQ(SoundManager::Reproducir(&SoundManager::SonidoKaching), nullptr);
-    EXPECT_TRUE(log.contains("falta el SoundManager", engine::LogLevel::Error));
+    EXPECT_TRUE(log.contains("SoundManager is missing", engine::LogLevel::Error));
 }
 
 } // namespace

@@ -195,7 +195,7 @@ TEST_F(SkinShopTest, WithoutAnApplierTheShopsStillSellAndSayItOnce) {
     EXPECT_EQ(labels(kItems[0]), (Strings{"Comprado y Equipado", "Comprado", "5000 monedas"}));
     int said = 0;
     for (const auto& l : lines(engine::LogLevel::Info))
-        said += l.find("no hay WeaponSkins") != std::string::npos;
+        said += l.find("no WeaponSkins in this scene") != std::string::npos;
     EXPECT_EQ(said, 1);
     EXPECT_EQ(lines(engine::LogLevel::Error), Strings{});
 }
