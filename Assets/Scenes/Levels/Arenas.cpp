@@ -117,7 +117,8 @@ Layout rooftop() {
         {"Climatizador3", {-7, 0, 6}, {2.5f, 1.5f, 2}, 90, "Maquina"},
         {"Deposito1", {10, 0, 12}, {3.5f, 3.2f, 3.5f}, 0, "Deposito", MeshShape::Cylinder},
         {"Deposito2", {-11, 0, 15}, {3, 3, 3}, 0, "Deposito", MeshShape::Cylinder},
-        {"Claraboya", {0, 0, 0}, {4, 0.8f, 4}, 0, "Cristal"},
+        // Flush enough to walk over: a step, not a wall in the middle of the roof.
+        {"Claraboya", {0, 0, 0}, {4, 0.25f, 4}, 0, "Cristal"},
         {"Conducto", {-3, 0, -8}, {6, 1, 1}, 0, "Conducto"},
         {"Antena", {-14.5f, 0, -20.5f}, {0.3f, 6, 0.3f}, 0, "Conducto", MeshShape::Cylinder},
         {"MarcaHelipuerto", {-2, 0, 16}, {6, 0.02f, 6}, 0, "Linea", MeshShape::Cylinder, false},
@@ -368,7 +369,7 @@ public:
         // sound. Out of the rays' way, so shots land on the floor itself.
         GameObject& contact = world_.createObject("ContactoSuelo", &slab);
         contact.setTag("Ground");
-        contact.setLayer(2);
+        contact.setLayer(engine::layers::kIgnoreRaycast);
         contact.transform().setPosition({0, 0.15f, 0});
         auto& volume = contact.addComponent<engine::BoxCollider>();
         volume.setSize({floorSize.x, 0.3f, floorSize.y});
