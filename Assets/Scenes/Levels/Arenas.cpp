@@ -369,7 +369,7 @@ public:
         // sound. Out of the rays' way, so shots land on the floor itself.
         GameObject& contact = world_.createObject("ContactoSuelo", &slab);
         contact.setTag("Ground");
-        contact.setLayer(engine::layers::kIgnoreRaycast);
+        contact.setLayer(2);
         contact.transform().setPosition({0, 0.15f, 0});
         auto& volume = contact.addComponent<engine::BoxCollider>();
         volume.setSize({floorSize.x, 0.3f, floorSize.y});
