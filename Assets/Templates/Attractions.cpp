@@ -6,6 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Galleta/ObjetoRompibleScript.h"
 #include "Rata/RataScript.h"
@@ -17,9 +18,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::MeshShape;
 using engine::Vec3;
-
-// Shots and strikes ignore this layer, so the donkey's volume never stops a bullet.
-constexpr int kIgnoreRaycast = 2;
 
 GameObject& part(GameObject& parent, const std::string& name, Vec3 at) {
     GameObject& o = parent.world().createObject(name, &parent);
@@ -75,7 +73,7 @@ void buildGalleta(GameObject& root) {
 
 void buildBurro(GameObject& root, Vec3 home, const std::vector<Vec3>& poses,
                 const std::vector<Vec3>& angles) {
-    root.setLayer(kIgnoreRaycast);
+    root.setLayer(engine::layers::kIgnoreRaycast); // the donkey's volume never stops a bullet
     root.transform().setPosition(home);
     auto& volume = root.addComponent<engine::BoxCollider>();
     volume.setTrigger(true);

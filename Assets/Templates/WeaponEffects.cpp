@@ -7,7 +7,7 @@
 #include "Engine/Rendering/ParticleSystem.h"
 #include "FPS/Grenade.h"
 #include "FPS/TimedObjectDestroyer.h"
-#include "Scenes/Rig/PlayerRig.h"
+#include "Scenes/GameLayers.h"
 #include "Templates/Shapes.h"
 
 namespace {
@@ -36,7 +36,7 @@ void buildExplosionEffect(GameObject& root) {
 }
 
 void buildGrenade(GameObject& root) {
-    root.setLayer(rig::kPlayerLayer); // the thrower's own shots pass it by
+    root.setLayer(scenes::kPlayerLayer); // the thrower's own shots pass it by
     root.addComponent<engine::SphereCollider>().setRadius(0.07f);
     auto& body = root.addComponent<engine::Rigidbody>();
     body.setMass(1.f);

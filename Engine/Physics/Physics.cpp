@@ -15,11 +15,11 @@ namespace {
 std::array<std::string, 32>& layerNames() {
     static std::array<std::string, 32> names = [] {
         std::array<std::string, 32> n;
-        n[0] = "Default";
-        n[1] = "TransparentFX";
-        n[2] = "Ignore Raycast";
-        n[4] = "Water";
-        n[5] = "UI";
+        n[layers::kDefault] = "Default";
+        n[layers::kTransparentFx] = "TransparentFX";
+        n[layers::kIgnoreRaycast] = "Ignore Raycast";
+        n[layers::kWater] = "Water";
+        n[layers::kUi] = "UI";
         return n;
     }();
     return names;

@@ -31,8 +31,16 @@ struct RaycastHit {
     Transform& transform() const;
 };
 
-// Layer names and masks. Layers are 0..31; the first names are the usual built-in ones
-// ("Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4, "UI" 5); scenes name the rest.
+// The layers every scene has, named so by default; scenes name the rest (0..31).
+namespace layers {
+inline constexpr int kDefault = 0;
+inline constexpr int kTransparentFx = 1;
+inline constexpr int kIgnoreRaycast = 2; // left out of a ray cast's default mask
+inline constexpr int kWater = 4;
+inline constexpr int kUi = 5;
+} // namespace layers
+
+// Layer names and masks.
 struct LayerMask {
     static constexpr int all = ~0;
     static void setName(int layer, std::string name);
@@ -43,9 +51,8 @@ struct LayerMask {
 
 class Physics {
 public:
-    static constexpr int allLayers = ~0;
-    // Everything but "Ignore Raycast" (layer 2).
-    static constexpr int defaultRaycastLayers = ~(1 << 2);
+    // Everything but "Ignore Raycast".
+    static constexpr int defaultRaycastLayers = ~LayerMask::of(layers::kIgnoreRaycast);
     static constexpr float infinity = 1e30f;
 
     // Nearest hit of a ray from `origin` along `direction` (any non-zero length) within
@@ -58,7 +65,7 @@ public:
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every collider whose shape overlaps the sphere, in a stable order (the order they joined).
     static std::vector<Collider*>
-    overlapSphere(Vec3 centre, float radius, int layerMask = allLayers,
+    overlapSphere(Vec3 centre, float radius, int layerMask = LayerMask::all,
                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // The global trigger setting of queries on the current world.

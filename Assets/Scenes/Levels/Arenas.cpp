@@ -9,6 +9,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "FPS/DestructibleObject.h"
 #include "Templates/Destructibles.h"
@@ -369,7 +370,7 @@ public:
         // sound. Out of the rays' way, so shots land on the floor itself.
         GameObject& contact = world_.createObject("ContactoSuelo", &slab);
         contact.setTag("Ground");
-        contact.setLayer(2);
+        contact.setLayer(engine::layers::kIgnoreRaycast);
         contact.transform().setPosition({0, 0.15f, 0});
         auto& volume = contact.addComponent<engine::BoxCollider>();
         volume.setSize({floorSize.x, 0.3f, floorSize.y});

@@ -9,6 +9,7 @@
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
 #include "Persona/ClientesManager.h"
 #include "Persona/PersonaScript.h"
 #include "Templates/Shapes.h"
@@ -24,7 +25,6 @@ using engine::GameObject;
 using engine::MeshShape;
 using engine::Vec3;
 
-constexpr int kIgnoreRaycast = 2;
 const Vec3 kTalkZoneSize{5, 3, 5};
 constexpr float kDuckZoneRadius = 3.5f;
 constexpr float kHitBoxRadius = 0.55f;
@@ -116,7 +116,7 @@ std::shared_ptr<const engine::AnimatorController> figureController() {
 }
 
 ClientesManager& buildClient(engine::World& world, GameObject& clientes) {
-    clientes.setLayer(kIgnoreRaycast);
+    clientes.setLayer(engine::layers::kIgnoreRaycast);
     auto& talk = clientes.addComponent<engine::BoxCollider>();
     talk.setTrigger(true);
     talk.setSize(kTalkZoneSize);
@@ -124,7 +124,7 @@ ClientesManager& buildClient(engine::World& world, GameObject& clientes) {
     auto& manager = clientes.addComponent<ClientesManager>();
 
     GameObject& duck = world.createObject("DetectorEnemigos", &clientes);
-    duck.setLayer(kIgnoreRaycast);
+    duck.setLayer(engine::layers::kIgnoreRaycast);
     auto& duckZone = duck.addComponent<engine::SphereCollider>();
     duckZone.setTrigger(true);
     duckZone.setRadius(kDuckZoneRadius);
@@ -138,7 +138,7 @@ ClientesManager& buildClient(engine::World& world, GameObject& clientes) {
 
         GameObject& hitBox = world.createObject("DetectorSaludPersona", &f);
         hitBox.setTag("Persona");
-        hitBox.setLayer(kIgnoreRaycast);
+        hitBox.setLayer(engine::layers::kIgnoreRaycast);
         hitBox.transform().setLocalPosition({0, -0.15f, 0});
         auto& capsule = hitBox.addComponent<engine::CapsuleCollider>();
         capsule.setTrigger(true);

@@ -24,6 +24,7 @@
 #include "FPS/WeaponManager.h"
 #include "FPS/WeaponMelee.h"
 #include "FPS/WeaponRanged.h"
+#include "Scenes/GameLayers.h"
 #include "Scenes/Rig/PlayerHud.h"
 #include "Scenes/Rig/RigAnimators.h"
 #include "Scenes/Rig/WeaponDesigns.h"
@@ -35,13 +36,6 @@ using engine::AudioClip;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
-
-namespace rig {
-int shotMask() {
-    return engine::LayerMask::all & ~(engine::LayerMask::of(kWeaponLayer) |
-                                      engine::LayerMask::of(kPlayerLayer) | engine::LayerMask::of(2));
-}
-} // namespace rig
 
 namespace {
 
@@ -63,7 +57,7 @@ std::vector<AudioClip> footstepClips() {
 void addBody(engine::World& world, Vec3 position, PlayerRig& r) {
     GameObject& player = world.createObject("Player");
     player.setTag("Player");
-    player.setLayer(rig::kPlayerLayer);
+    player.setLayer(scenes::kPlayerLayer);
     player.transform().setPosition(position);
     r.player = &player;
     auto& body = player.addComponent<engine::CharacterController>();
@@ -93,7 +87,7 @@ void addCameras(engine::World& world, PlayerRig& r) {
     view.transform().setLocalPosition({0, 1.6f, 0});
     auto& cam = view.addComponent<engine::Camera>();
     cam.fieldOfView = 60;
-    cam.cullingMask = ~std::uint32_t(engine::LayerMask::of(rig::kWeaponLayer));
+    cam.cullingMask = ~std::uint32_t(engine::LayerMask::of(scenes::kWeaponLayer));
     view.addComponent<engine::AudioListener>();
     r.viewCamera = &view;
     r.mainCamera = &cam;
@@ -104,7 +98,7 @@ void addCameras(engine::World& world, PlayerRig& r) {
     weaponCam.fieldOfView = 55;
     weaponCam.depth = 1;
     weaponCam.clearDepthOnly = true;
-    weaponCam.cullingMask = std::uint32_t(engine::LayerMask::of(rig::kWeaponLayer));
+    weaponCam.cullingMask = std::uint32_t(engine::LayerMask::of(scenes::kWeaponLayer));
     r.weaponCamera = &weaponCam;
 }
 
@@ -112,7 +106,7 @@ void addCameras(engine::World& world, PlayerRig& r) {
 
 GameObject& weaponObject(engine::World& world, GameObject& parent, const char* name, Vec3 at) {
     GameObject& o = world.createObject(name, &parent);
-    o.setLayer(rig::kWeaponLayer);
+    o.setLayer(scenes::kWeaponLayer);
     o.transform().setLocalPosition(at);
     return o;
 }
@@ -150,7 +144,7 @@ GameObject& addGloves(engine::World& world, GameObject& weapon, const char* name
 }
 
 void applyDesign(WeaponRanged& w, const FirearmDesign& d) {
-    w.Layer = rig::shotMask();
+    w.Layer = scenes::kShotMask;
     w.fireRate = d.fireRateSeconds;
     w.damage = d.damage;
     w.range = d.rangeMetres;
@@ -235,7 +229,7 @@ WeaponMelee& melee(engine::World& world, GameObject& manager, const char* name,
          {0.7f, 0.7f, 0.75f});
     o.addComponent<engine::Animator>().setController(std::move(controller));
     auto& m = o.addComponent<WeaponMelee>();
-    m.Layer = rig::shotMask();
+    m.Layer = scenes::kShotMask;
     m.attackRate = d.attackRateSeconds;
     m.damage = d.damage;
     m.range = d.rangeMetres;
@@ -275,7 +269,7 @@ ThrowGrenadeManager& grenadeArms(engine::World& world, GameObject& manager, Play
 // The weapon set under the view: both sets of arms, then the four weapons in their order.
 void addWeaponSet(engine::World& world, PlayerRig& r) {
     GameObject& managerObject = world.createObject("WeaponManager", r.viewCamera);
-    managerObject.setLayer(rig::kWeaponLayer);
+    managerObject.setLayer(scenes::kWeaponLayer);
     auto& weaponVoice = managerObject.addComponent<engine::AudioSource>();
     weaponVoice.playOnAwake = false;
     auto& manager = managerObject.addComponent<WeaponManager>();
@@ -338,8 +332,8 @@ void bindInputActions(engine::World& world, PlayerRig& r) {
 } // namespace
 
 PlayerRig buildPlayerRig(engine::World& world, GameObject& canvas, Vec3 position) {
-    engine::LayerMask::setName(rig::kWeaponLayer, "Weapon");
-    engine::LayerMask::setName(rig::kPlayerLayer, "Player");
+    engine::LayerMask::setName(scenes::kWeaponLayer, "Weapon");
+    engine::LayerMask::setName(scenes::kPlayerLayer, "Player");
     PlayerRig r;
     addBody(world, position, r);
     addCameras(world, r);

@@ -37,15 +37,6 @@ class WeaponManager;
 class WeaponMelee;
 class WeaponRanged;
 
-// Layers the rig names: the weapons are drawn by the weapon camera alone, and the player's own
-// body, weapons and grenades are never hit by its shots.
-namespace rig {
-inline constexpr int kWeaponLayer = 8;
-inline constexpr int kPlayerLayer = 9;
-// What shots and strikes can hit: everything but the two layers above and "Ignore Raycast".
-int shotMask();
-} // namespace rig
-
 struct PlayerRig {
     engine::GameObject* player = nullptr; // "Player", tagged "Player"
     FPSController* controller = nullptr;

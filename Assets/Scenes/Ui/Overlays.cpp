@@ -8,6 +8,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
@@ -26,7 +27,7 @@ constexpr float kFadeSeconds = 0.6f;
 
 GameObject& overlayCanvas(engine::World& world, const char* name, int order) {
     GameObject& o = world.createObject(name);
-    o.setLayer(sceneui::kUiLayer);
+    o.setLayer(engine::layers::kUi);
     o.addComponent<engine::RectTransform>();
     auto& c = o.addComponent<engine::Canvas>();
     c.setReferenceResolution({1920, 1080});

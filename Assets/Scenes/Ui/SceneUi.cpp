@@ -2,6 +2,7 @@
 
 #include "Canvas/CanvasScript.h"
 #include "Engine/Core/World.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
@@ -14,7 +15,7 @@ using engine::Vec2;
 GameObject& stretched(engine::World& world, GameObject& parent, const std::string& name, Vec2 anchorMin,
                       Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
     GameObject& o = world.createObject(name, &parent);
-    o.setLayer(kUiLayer);
+    o.setLayer(engine::layers::kUi);
     o.addComponent<engine::RectTransform>().set(anchorMin, anchorMax, offsetMin, offsetMax);
     return o;
 }
@@ -63,7 +64,7 @@ engine::Binding call(GameObject& target, const char* operation, engine::OpArg ar
 
 CanvasScript& canvas(engine::World& world, bool isMenu) {
     GameObject& o = world.createObject("Canvas");
-    o.setLayer(kUiLayer);
+    o.setLayer(engine::layers::kUi);
     o.addComponent<engine::RectTransform>();
     auto& c = o.addComponent<engine::Canvas>();
     c.setReferenceResolution({1920, 1080});

@@ -16,8 +16,6 @@ class World;
 
 namespace sceneui {
 
-inline constexpr int kUiLayer = 5;
-
 // The anchor points of a parent rectangle, for `placed` and `label`.
 namespace anchors {
 inline constexpr engine::Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};

@@ -9,6 +9,7 @@
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/UI/Text.h"
 #include "GameManager.h"
+#include "Scenes/GameLayers.h"
 #include "Scenes/Rig/PlayerRig.h"
 #include "tests/Assets/Enemy/JobFixture.h"
 
@@ -43,7 +44,7 @@ protected:
     GameObject* shotAt(EnemyControllerScript& e) {
         const Vec3 p = e.gameObject().transform().position();
         engine::RaycastHit hit;
-        if (!engine::Physics::raycast(p + Vec3{3, 1.2f, 0}, {-1, 0, 0}, hit, 10, rig::shotMask()))
+        if (!engine::Physics::raycast(p + Vec3{3, 1.2f, 0}, {-1, 0, 0}, hit, 10, scenes::kShotMask))
             return nullptr;
         return hit.object;
     }

@@ -12,6 +12,7 @@
 #include "FPS/WeaponManager.h"
 #include "Galleta/GalletaSpawner.h"
 #include "Rata/RataManagerScript.h"
+#include "Scenes/GameLayers.h"
 #include "Scenes/LevelScenes.h"
 #include "Scenes/Rig/PlayerRig.h"
 #include "tests/Assets/GameCoreFixture.h"
@@ -41,7 +42,7 @@ protected:
     GameObject* shotAt(const GameObject& target, Vec3 middle) {
         const Vec3 at = target.transform().transformPoint(middle);
         engine::RaycastHit hit;
-        if (!engine::Physics::raycast(at + Vec3{0, 3, 0}, {0, -1, 0}, hit, 10, rig::shotMask()))
+        if (!engine::Physics::raycast(at + Vec3{0, 3, 0}, {0, -1, 0}, hit, 10, scenes::kShotMask))
             return nullptr;
         return hit.object;
     }

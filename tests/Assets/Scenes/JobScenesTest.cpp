@@ -15,6 +15,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/UI/Binding.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Slider.h"
@@ -28,8 +29,6 @@
 namespace {
 
 using engine::GameObject;
-
-constexpr int kIgnoreRaycast = 2;
 
 class JobScenesTest : public gamecore::GameCoreTest {
 protected:
@@ -126,11 +125,11 @@ TEST_P(EveryLevelsClient, StandsWithItsZonesAndSevenFiguresOneOfThemShown) {
     auto* talk = clientes.getComponent<engine::BoxCollider>();
     ASSERT_TRUE(talk);
     EXPECT_TRUE(talk->isTrigger());
-    EXPECT_EQ(clientes.layer(), kIgnoreRaycast);
+    EXPECT_EQ(clientes.layer(), engine::layers::kIgnoreRaycast);
     GameObject& duck = get("DetectorEnemigos");
     EXPECT_TRUE(duck.getComponent<DetectorEnemyScript>());
     EXPECT_TRUE(duck.getComponent<engine::Collider>()->isTrigger());
-    EXPECT_EQ(duck.layer(), kIgnoreRaycast);
+    EXPECT_EQ(duck.layer(), engine::layers::kIgnoreRaycast);
 
     int shown = 0;
     for (int i = 0; i < 7; ++i) {

@@ -21,6 +21,7 @@
 #include "FPS/Grenade.h"
 #include "FPS/WeaponManager.h"
 #include "PosicionesJugador/PosicionesJugadorScript.h"
+#include "Scenes/GameLayers.h"
 #include "Scenes/GameScenes.h"
 #include "Scenes/LevelScenes.h"
 #include "Scenes/Rig/PlayerRig.h"
@@ -137,9 +138,8 @@ TEST_P(EveryLevel, LeavesRoomWhereThePlayerTheClientAndTheEnemiesStand) {
 
     for (const auto& [what, at] : spots) {
         // A standing body's room: nothing solid but the player itself within reach of its middle.
-        for (engine::Collider* c :
-             engine::Physics::overlapSphere(at + Vec3{0, 1, 0}, 0.6f, engine::Physics::allLayers,
-                                            engine::QueryTriggerInteraction::Ignore))
+        for (engine::Collider* c : engine::Physics::overlapSphere(
+                 at + Vec3{0, 1, 0}, 0.6f, engine::LayerMask::all, engine::QueryTriggerInteraction::Ignore))
             EXPECT_TRUE(isUnder(c->gameObject(), player)) << what << " overlaps " << c->gameObject().name();
         engine::RaycastHit floor;
         ASSERT_TRUE(engine::Physics::raycast(at + Vec3{0, 0.5f, 0}, Vec3::down(), floor, 2.f)) << what;
@@ -188,7 +188,7 @@ TEST_F(LevelTest, TheFloorGivesTheLandingSoundEachTimeThePlayerComesDownOnItAndS
     // Straight down from the eye, a shot's ray meets the floor itself, not its landing volume.
     engine::RaycastHit hit;
     ASSERT_TRUE(engine::Physics::raycast(get("mainCamera").transform().position(), Vec3::down(), hit, 5.f,
-                                         rig::shotMask()));
+                                         scenes::kShotMask));
     EXPECT_EQ(hit.collider->gameObject().name(), "Suelo");
     EXPECT_NEAR(hit.point.y, 0.f, 0.01f);
 }
