@@ -23,7 +23,7 @@
 #include "Tienda/TiendaScript.h"
 
 namespace {
-constexpr std::string_view Quien = "GameManager";
+constexpr std::string_view kWho = "GameManager";
 }
 
 void GameManager::registerOperations(engine::Operations<GameManager>& ops) {
@@ -53,7 +53,7 @@ void GameManager::start() {
     if (AnunciosEliminadosComprado) MarcarAnunciosEliminados(true);
     // Applies the saved quality and, through it, saves: every scene start rewrites the file.
     CalidadDeGraficos(CalidadGrafica);
-    if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, Quien, "EnemySpawner"))
+    if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, kWho, "EnemySpawner"))
         spawner->CargarRecord(HordaRecord);
     if (gameObject().world().activeScene().name == "Menu") EsELMenu = true;
 }
@@ -75,7 +75,7 @@ void GameManager::CambiarMonedas(long long nuevoSaldo) {
     constexpr long long minimo = std::numeric_limits<std::int32_t>::min();
     constexpr long long maximo = std::numeric_limits<std::int32_t>::max();
     if (nuevoSaldo < minimo || nuevoSaldo > maximo)
-        engine::Log::error("GameManager: el saldo de monedas se queda en su límite");
+        engine::Log::error("GameManager: the coin balance stays at its limit");
     Monedas = static_cast<int>(std::clamp(nuevoSaldo, minimo, maximo));
     MonedasVisibles = Monedas;
     EscribirMonedas();
@@ -83,21 +83,20 @@ void GameManager::CambiarMonedas(long long nuevoSaldo) {
 }
 
 void GameManager::EscribirMonedas() const {
-    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "CanvasScript");
+    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, kWho, "CanvasScript");
     if (!canvas) return;
     const std::string texto = ": " + std::to_string(Monedas);
-    if (engine::Text* t = Requerido(canvas->MonedasText, Quien, "MonedasText")) t->setText(texto);
-    if (engine::Text* t = Requerido(canvas->MonedasTiendaText, Quien, "MonedasTiendaText")) t->setText(texto);
+    if (engine::Text* t = Requerido(canvas->MonedasText, kWho, "MonedasText")) t->setText(texto);
+    if (engine::Text* t = Requerido(canvas->MonedasTiendaText, kWho, "MonedasTiendaText")) t->setText(texto);
 }
 
 void GameManager::MarcarAnunciosEliminados(bool onlyWherePresent) const {
-    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "CanvasScript");
+    CanvasScript* canvas = Requerido(CanvasScript::canvasScript, kWho, "CanvasScript");
     if (!canvas) return;
     if (onlyWherePresent && !canvas->BotonComprarQuitarAnuncios && !canvas->TextoEliminarAnuncios) return;
-    if (engine::Button* b =
-            Requerido(canvas->BotonComprarQuitarAnuncios, Quien, "BotonComprarQuitarAnuncios"))
+    if (engine::Button* b = Requerido(canvas->BotonComprarQuitarAnuncios, kWho, "BotonComprarQuitarAnuncios"))
         b->setInteractable(false);
-    if (engine::Text* t = Requerido(canvas->TextoEliminarAnuncios, Quien, "TextoEliminarAnuncios"))
+    if (engine::Text* t = Requerido(canvas->TextoEliminarAnuncios, kWho, "TextoEliminarAnuncios"))
         t->setText("Anuncios Eliminados");
 }
 
@@ -127,7 +126,7 @@ void GameManager::SilenciarJuego() {
 void GameManager::BorrarPartida() {
     AnunciosEliminadosComprado = false;
     Monedas = 0;
-    if (TiendaScript* tienda = Requerido(TiendaScript::tiendaScript, Quien, "TiendaScript"))
+    if (TiendaScript* tienda = Requerido(TiendaScript::tiendaScript, kWho, "TiendaScript"))
         tienda->TiendaBorrarPartida();
     // Nothing is saved here: the reloaded scene's game manager saves at its start.
     engine::World& world = gameObject().world();
@@ -136,7 +135,7 @@ void GameManager::BorrarPartida() {
 
 void GameManager::IrAlMenu() {
     engine::Time::setTimeScale(1);
-    if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, Quien, "EnemySpawner"))
+    if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, kWho, "EnemySpawner"))
         spawner->ResetHordasActuales();
     MostrarAnuncio();
     gameObject().world().loadScene("Menu");
@@ -170,8 +169,8 @@ void GameManager::AbrirURL() {
         engine::Settings::of(gameObject().world()).getString(UrlPoliticasAjuste, UrlPoliticasPorDefecto);
     // Only a web address may come from the settings: anything else would open something else.
     if (!url.starts_with("https://") && !url.starts_with("http://")) {
-        engine::Log::error("GameManager: el ajuste " + std::string(UrlPoliticasAjuste) +
-                           " no es una dirección web; se abre la de siempre");
+        engine::Log::error("GameManager: the setting " + std::string(UrlPoliticasAjuste) +
+                           " is not a web address; the default one opens");
         url = UrlPoliticasPorDefecto;
     }
     engine::Browser::open(url);
@@ -212,6 +211,6 @@ void GameManager::MostrarAnuncio() {
 void GameManager::MostrarIntersticial() const {
     // Both callers load their scene next, advert or not.
     if (InterstitialAdvert* advert =
-            Requerido(InterstitialAdvert::interstitialAdvert, Quien, "InterstitialAdvert"))
+            Requerido(InterstitialAdvert::interstitialAdvert, kWho, "InterstitialAdvert"))
         advert->ShowAd();
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::string_view Quien = "RewardedAdvert";
+constexpr std::string_view kWho = "RewardedAdvert";
 
 // The amount as the shortest number that reads back the same: 1, 2.5, 1e+20.
 std::string number(double amount) {
@@ -90,15 +90,15 @@ engine::Routine RewardedAdvert::TiempoParaRecibirRecompensa() {
     // A scene may have loaded during the wait: every step looks up the scene's canvas and game
     // manager as they are now.
     SoundManager::Reproducir(&SoundManager::SonidoRecompensa);
-    if (CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "CanvasScript"))
-        if (engine::GameObject* panel = Requerido(canvas->PanelRecompensa, Quien, "PanelRecompensa"))
+    if (CanvasScript* canvas = Requerido(CanvasScript::canvasScript, kWho, "CanvasScript"))
+        if (engine::GameObject* panel = Requerido(canvas->PanelRecompensa, kWho, "PanelRecompensa"))
             panel->setActive(true);
-    if (GameManager* gm = Requerido(GameManager::gameManager, Quien, "GameManager")) gm->RecompensaAnuncio();
+    if (GameManager* gm = Requerido(GameManager::gameManager, kWho, "GameManager")) gm->RecompensaAnuncio();
     if (ContadorAnuncio >= 2) {
-        if (CanvasScript* canvas = Requerido(CanvasScript::canvasScript, Quien, "CanvasScript")) {
-            if (engine::Button* control = Requerido(canvas->VerAnuncio, Quien, "VerAnuncio"))
+        if (CanvasScript* canvas = Requerido(CanvasScript::canvasScript, kWho, "CanvasScript")) {
+            if (engine::Button* control = Requerido(canvas->VerAnuncio, kWho, "VerAnuncio"))
                 control->setEnabled(false);
-            if (engine::Text* caption = Requerido(canvas->VerAnuncioText, Quien, "VerAnuncioText"))
+            if (engine::Text* caption = Requerido(canvas->VerAnuncioText, kWho, "VerAnuncioText"))
                 caption->setText("Cargando Anuncios");
         }
     }

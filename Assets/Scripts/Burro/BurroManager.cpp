@@ -9,7 +9,7 @@ void BurroManager::awake() {
 
 void BurroManager::InstanciarBurro() {
     if (!BurroPrefab) {
-        engine::Log::error("BurroManager: falta BurroPrefab en la escena; no hay burro");
+        engine::Log::error("BurroManager: BurroPrefab is missing; no donkey");
         return;
     }
     gameObject().world().instantiate(BurroPrefab);

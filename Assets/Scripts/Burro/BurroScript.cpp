@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::size_t Poses = 4;
+constexpr std::size_t kPoses = 4;
 
 bool hasTriggerVolume(const engine::GameObject& o) {
     for (const engine::Collider* c : o.getComponents<engine::Collider>())
@@ -22,15 +22,16 @@ bool hasTriggerVolume(const engine::GameObject& o) {
 
 void BurroScript::start() {
     // A donkey short of a part would stand about for good, hurting whoever walks by: it leaves.
-    const char* falta = !Particulas                                           ? "Particulas"
-                        : !Particulas->getComponent<engine::ParticleSystem>() ? "el efecto de Particulas"
-                        : !Explosion                                          ? "Explosion"
-                        : !RenderBurro                                        ? "RenderBurro"
-                        : Posicion.size() < Poses || Rotacion.size() < Poses  ? "sus cuatro poses"
-                        : !hasTriggerVolume(gameObject())                     ? "su volumen de contacto"
-                                                                              : nullptr;
-    if (falta) {
-        engine::Log::error(std::string("BurroScript: al burro le falta ") + falta + "; no hay baile");
+    const char* missing = !Particulas ? "Particulas"
+                          : !Particulas->getComponent<engine::ParticleSystem>()
+                              ? "the ParticleSystem of Particulas"
+                          : !Explosion                                           ? "Explosion"
+                          : !RenderBurro                                         ? "RenderBurro"
+                          : Posicion.size() < kPoses || Rotacion.size() < kPoses ? "its four poses"
+                          : !hasTriggerVolume(gameObject())                      ? "its trigger volume"
+                                                                                 : nullptr;
+    if (missing) {
+        engine::Log::error(std::string("BurroScript: ") + missing + " is missing; the donkey does not dance");
         gameObject().setActive(false);
         return;
     }

@@ -10,8 +10,8 @@ void CanvasScript::registerOperations(engine::Operations<CanvasScript>& ops) {
     ops.add("GMAbrirLink", &CanvasScript::GMAbrirLink);
     ops.add("GMComprarQuitarAnuncios", &CanvasScript::GMComprarQuitarAnuncios);
     ops.add("CambiarLosGraficos", &CanvasScript::CambiarLosGraficos);
-    registerControles(ops); // the play controls, CanvasScriptControles.cpp
-    registerFlujo(ops);     // the flow, CanvasScriptFlujo.cpp
+    registerControls(ops); // the play controls, CanvasScriptControls.cpp
+    registerFlow(ops);     // the flow, CanvasScriptFlow.cpp
 }
 
 // ---- engine callbacks

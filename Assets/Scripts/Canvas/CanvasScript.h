@@ -72,7 +72,7 @@ public:
     void CambiarLosGraficos(int CalidadSeleccionada);
 
     // ---- play controls: fire, aim, reload, grenade, weapon choice, sensitivity sliders, pause
-    //      and resume, and the start that applies the stored sensitivity (CanvasScriptControles.cpp)
+    //      and resume, and the start that applies the stored sensitivity (CanvasScriptControls.cpp)
     void start() override;
     void DisparaGatilloArma();
     void SueltaGatilloArma();
@@ -88,11 +88,11 @@ public:
     void ChangeSliderOpciones(float valor);
     void JuegoPausado();
     void JuegoContinuar();
-    static void registerControles(engine::Operations<CanvasScript>& ops);
+    static void registerControls(engine::Operations<CanvasScript>& ops);
     // ---- end of play controls
 
     // ---- the flow: difficulty and level choice, job start, game over, restart, donkey, tap
-    //      bonus and watch-advert (CanvasScriptFlujo.cpp)
+    //      bonus and watch-advert (CanvasScriptFlow.cpp)
     void DefineDificultad(int NumeroDificultad);
     engine::Routine TiempoSeleccionaNivel();
     void IniciaHorda();
@@ -107,7 +107,7 @@ public:
     static constexpr int PrecioBurro = 70;
     static constexpr int ToquesTruco = 15;
     static constexpr int PremioTruco = 10000;
-    static void registerFlujo(engine::Operations<CanvasScript>& ops);
+    static void registerFlow(engine::Operations<CanvasScript>& ops);
     // ---- end of the flow
 
     static void registerOperations(engine::Operations<CanvasScript>& ops);
@@ -117,7 +117,7 @@ private:
     void ApplySafeAreaToPanels();
     engine::Routine CheckSafeAreaRoutine();
 
-    // The first step of the start: the talk notification (CanvasScriptFlujo.cpp).
+    // The first step of the start: the talk notification (CanvasScriptFlow.cpp).
     void showTalkNotice();
 
     engine::Rect lastSafeArea;

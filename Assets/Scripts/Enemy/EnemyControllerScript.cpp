@@ -1,6 +1,6 @@
 #include "Enemy/EnemyControllerScript.h"
 
-#include "Canvas/SumaMonedasPopUp.h"
+#include "Canvas/CoinPopUp.h"
 #include "Enemy/EnemySpawner.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kWho = "EnemyControllerScript";
 // Reused bodies come back faster, but never faster than this.
-constexpr float VelocidadMaxima = 2.7f;
+constexpr float kMaxSpeed = 2.7f;
 
 } // namespace
 
@@ -69,7 +69,7 @@ void EnemyControllerScript::QuitaSalud(float SaludARestar) {
     if (Salud > 0) return;
 
     if (GameManager* gm = Requerido(GameManager::gameManager, kWho, "GameManager")) gm->SumaMonedas(10);
-    mostrarSumaMonedas(kWho, "+ 10");
+    showCoinPopUp(kWho, "+ 10");
     if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, kWho, "EnemySpawner"))
         spawner->ActualizarEnemigosEliminados();
     gameObject().setTag("Untagged");
@@ -97,11 +97,11 @@ engine::Routine EnemyControllerScript::TiempoMuerteReaparicion() {
     SaludBackUp += SaludMultiplicadorDeDificultad;
     Salud = SaludBackUp;
     SpeedBackUp += 0.2f;
-    if (SpeedBackUp >= VelocidadMaxima) SpeedBackUp = VelocidadMaxima;
+    if (SpeedBackUp >= kMaxSpeed) SpeedBackUp = kMaxSpeed;
     if (Enemy) Enemy->setSpeed(SpeedBackUp);
     if (_renderer) _renderer->setEnabled(true);
     // Whatever it shows by now, another enemy's pop-up or the job's pay included.
-    ocultarSumaMonedas(kWho);
+    hideCoinPopUp(kWho);
     gameObject().setActive(false);
     gameObject().setTag("Enemy");
     if (_capsuleCollider) _capsuleCollider->setEnabled(true);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Canvas/CanvasScript.h"
-#include "Canvas/SumaMonedasPopUp.h"
+#include "Canvas/CoinPopUp.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "GameManager.h"
@@ -185,7 +185,7 @@ engine::Routine EnemySpawner::TiempoPantallaTrabajoCompletado() {
             setShown(Requerido(canvas->DialogoTrabajoCompletado, kWho, "DialogoTrabajoCompletado"), true);
         if (GameManager* gm = Requerido(GameManager::gameManager, kWho, "GameManager"))
             gm->SumaMonedas(DineroParaGanarPorCompletarTrabajo);
-        mostrarSumaMonedas(kWho, "         +" + std::to_string(DineroParaGanarPorCompletarTrabajo));
+        showCoinPopUp(kWho, "         +" + std::to_string(DineroParaGanarPorCompletarTrabajo));
     } else if (canvas) {
         setShown(Requerido(canvas->DialogoTrabajoCompletoInfinito, kWho, "DialogoTrabajoCompletoInfinito"),
                  true);

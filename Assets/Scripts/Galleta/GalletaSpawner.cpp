@@ -8,18 +8,18 @@
 
 void GalletaSpawner::start() {
     if (!GalletaPrefab) {
-        engine::Log::error("GalletaSpawner: falta GalletaPrefab en la escena; no hay galletas");
+        engine::Log::error("GalletaSpawner: GalletaPrefab is missing; the level has no cookies");
         return;
     }
-    std::vector<engine::Ref<engine::GameObject>> libres = GalletasSpawnPoints;
-    const std::size_t veces = std::min<std::size_t>(libres.size(), Galletas);
-    for (std::size_t n = 0; n < veces; ++n) {
-        const auto j = static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(libres.size())));
-        if (engine::GameObject* punto = libres[j].get()) {
-            const engine::Transform& t = punto->transform();
+    std::vector<engine::Ref<engine::GameObject>> free = GalletasSpawnPoints;
+    const std::size_t count = std::min<std::size_t>(free.size(), Galletas);
+    for (std::size_t n = 0; n < count; ++n) {
+        const auto j = static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(free.size())));
+        if (engine::GameObject* point = free[j].get()) {
+            const engine::Transform& t = point->transform();
             gameObject().world().instantiate(GalletaPrefab, t.position(), t.rotation());
-            punto->setActive(false);
+            point->setActive(false);
         }
-        libres.erase(libres.begin() + static_cast<std::ptrdiff_t>(j));
+        free.erase(free.begin() + static_cast<std::ptrdiff_t>(j));
     }
 }

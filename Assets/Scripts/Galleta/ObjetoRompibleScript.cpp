@@ -1,11 +1,11 @@
 #include "Galleta/ObjetoRompibleScript.h"
 
-#include "PremioPorDisparo.h"
 #include "Requerido.h"
+#include "ShotPrize.h"
 #include "Sounds/SoundManager.h"
 
 namespace {
-constexpr std::string_view Quien = "ObjetoRompibleScript";
+constexpr std::string_view kWho = "ObjetoRompibleScript";
 }
 
 void ObjetoRompibleScript::awake() {
@@ -15,15 +15,15 @@ void ObjetoRompibleScript::awake() {
 void ObjetoRompibleScript::QuitaSalud(float) {
     if (rota_) return;
     rota_ = true;
-    if (engine::Renderer* r = Requerido(_meshRenderer, Quien, "Renderer")) r->setEnabled(false);
-    premio::cobrar(gameObject(), Quien, EfectoParticulasPrefab);
+    if (engine::Renderer* r = Requerido(_meshRenderer, kWho, "Renderer")) r->setEnabled(false);
+    shotprize::pay(gameObject(), kWho, EfectoParticulasPrefab);
     SoundManager::Reproducir(&SoundManager::SonidoPuntos2);
     startRoutine(TiempoMuerteReaparicion());
 }
 
 engine::Routine ObjetoRompibleScript::TiempoMuerteReaparicion() {
-    co_await engine::WaitSeconds{premio::Espera};
-    premio::retirar(gameObject(), Quien, EfectoParticulasPrefab);
+    co_await engine::WaitSeconds{shotprize::kRemovalSeconds};
+    shotprize::remove(gameObject(), kWho, EfectoParticulasPrefab);
     stopAllRoutines();
 }
 

@@ -8,7 +8,7 @@
 #include "Rata/RataScript.h"
 
 namespace {
-constexpr std::string_view Quien = "RataManagerScript";
+constexpr std::string_view kWho = "RataManagerScript";
 }
 
 void RataManagerScript::awake() {
@@ -17,18 +17,18 @@ void RataManagerScript::awake() {
 
 void RataManagerScript::start() {
     // Without any of these there is nothing for a rat to run to, so the level simply has none.
-    const char* falta = !RataPrefab                ? "RataPrefab"
-                        : !QuesoPrefab             ? "QuesoPrefab"
-                        : QuesoSpawnPoints.empty() ? "QuesoSpawnPoints"
-                                                   : nullptr;
-    const int i = falta ? 0 : engine::Random::range(0, static_cast<int>(QuesoSpawnPoints.size()));
-    engine::Transform* punto = falta ? nullptr : QuesoSpawnPoints[static_cast<std::size_t>(i)].get();
-    if (!falta && !punto) falta = "el punto de queso elegido";
-    if (falta) {
-        engine::Log::error(std::string(Quien) + ": falta " + falta + " en la escena; no hay ratas");
+    const char* missing = !RataPrefab                ? "RataPrefab"
+                          : !QuesoPrefab             ? "QuesoPrefab"
+                          : QuesoSpawnPoints.empty() ? "QuesoSpawnPoints"
+                                                     : nullptr;
+    const int i = missing ? 0 : engine::Random::range(0, static_cast<int>(QuesoSpawnPoints.size()));
+    engine::Transform* point = missing ? nullptr : QuesoSpawnPoints[static_cast<std::size_t>(i)].get();
+    if (!missing && !point) missing = "the QuesoSpawnPoints entry drawn";
+    if (missing) {
+        engine::Log::error(std::string(kWho) + ": " + missing + " is missing; the level has no rats");
         return;
     }
-    Queso = gameObject().world().instantiate(QuesoPrefab, punto->position(), engine::Quat::identity());
+    Queso = gameObject().world().instantiate(QuesoPrefab, point->position(), engine::Quat::identity());
     startRoutine(TiempoAparecenMasRatas());
 }
 
@@ -42,16 +42,16 @@ engine::Routine RataManagerScript::TiempoAparecenMasRatas() {
 }
 
 void RataManagerScript::InstanciarRataAleatoria() {
-    engine::GameObject* queso = Queso.get();
-    if (!queso || !RataPrefab) return; // the start said why
-    const engine::Vec3 esquina = posicionesSpawn[static_cast<std::size_t>(engine::Random::range(0, 4))];
-    const engine::Vec3 en{esquina.x, queso->transform().position().y, esquina.z};
-    engine::GameObject* rata = gameObject().world().instantiate(RataPrefab, en, engine::Quat::identity());
-    if (!rata) return;
-    if (auto* r = rata->getComponent<RataScript>())
-        r->Target = &queso->transform();
+    engine::GameObject* cheese = Queso.get();
+    if (!cheese || !RataPrefab) return; // the start said why
+    const engine::Vec3 corner = posicionesSpawn[static_cast<std::size_t>(engine::Random::range(0, 4))];
+    const engine::Vec3 at{corner.x, cheese->transform().position().y, corner.z};
+    engine::GameObject* rat = gameObject().world().instantiate(RataPrefab, at, engine::Quat::identity());
+    if (!rat) return;
+    if (auto* r = rat->getComponent<RataScript>())
+        r->Target = &cheese->transform();
     else
-        engine::Log::error(std::string(Quien) + ": RataPrefab no lleva RataScript");
+        engine::Log::error(std::string(kWho) + ": RataPrefab has no RataScript");
 }
 
 void RataManagerScript::RataDestruida() {

@@ -3,13 +3,13 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
-#include "PremioPorDisparo.h"
 #include "Rata/RataManagerScript.h"
 #include "Requerido.h"
+#include "ShotPrize.h"
 #include "Sounds/SoundManager.h"
 
 namespace {
-constexpr std::string_view Quien = "RataScript";
+constexpr std::string_view kWho = "RataScript";
 }
 
 void RataScript::start() {
@@ -22,7 +22,7 @@ void RataScript::AsignarNuevaDireccionYTiempo() {
 }
 
 void RataScript::update() {
-    engine::Transform* target = Requerido(Target, Quien, "Target", &noTarget_);
+    engine::Transform* target = Requerido(Target, kWho, "Target", &noTarget_);
     if (!target) return;
     using engine::Vec3;
     const float dt = engine::Time::deltaTime();
@@ -52,17 +52,17 @@ void RataScript::QuitaSalud(float) {
     velocidadRotacion = 0;
     velocidadMovimiento = 0;
     velocidadPatrullaje = 0;
-    if (engine::GameObject* body = Requerido(MeshRenderer, Quien, "MeshRenderer")) body->setActive(false);
-    premio::cobrar(gameObject(), Quien, EfectoParticulasPrefab);
-    if (RataManagerScript* m = Requerido(RataManagerScript::rataManagerScript, Quien, "RataManagerScript"))
+    if (engine::GameObject* body = Requerido(MeshRenderer, kWho, "MeshRenderer")) body->setActive(false);
+    shotprize::pay(gameObject(), kWho, EfectoParticulasPrefab);
+    if (RataManagerScript* m = Requerido(RataManagerScript::rataManagerScript, kWho, "RataManagerScript"))
         m->RataDestruida();
     SoundManager::Reproducir(&SoundManager::SonidoPuntos);
     startRoutine(TiempoMuerteReaparicion());
 }
 
 engine::Routine RataScript::TiempoMuerteReaparicion() {
-    co_await engine::WaitSeconds{premio::Espera};
-    premio::retirar(gameObject(), Quien, EfectoParticulasPrefab);
+    co_await engine::WaitSeconds{shotprize::kRemovalSeconds};
+    shotprize::remove(gameObject(), kWho, EfectoParticulasPrefab);
     stopAllRoutines();
 }
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr const char* kSensibilidad = "Sensibilidad";
+constexpr const char* kSensitivityKey = "Sensibilidad";
 
-WeaponManager* armas(const char* what) {
+WeaponManager* weaponSet(const char* what) {
     WeaponManager* wm = WeaponManager::weaponManager.get();
     if (!wm)
         engine::Log::error(std::string("CanvasScript: no weapon set in this scene; ") + what + " ignored");
@@ -21,9 +21,9 @@ WeaponManager* armas(const char* what) {
 }
 
 // The sensitivity reaches the player controller on the player object set in the scene.
-void aplicarSensibilidad(const engine::Ref<engine::GameObject>& jugador,
-                         const engine::Ref<engine::Slider>& slider) {
-    engine::GameObject* player = jugador.get();
+void applySensitivity(const engine::Ref<engine::GameObject>& playerObject,
+                      const engine::Ref<engine::Slider>& slider) {
+    engine::GameObject* player = playerObject.get();
     ::FPSController* controller = player ? player->getComponent<::FPSController>() : nullptr;
     if (!controller) {
         engine::Log::info(
@@ -34,7 +34,7 @@ void aplicarSensibilidad(const engine::Ref<engine::GameObject>& jugador,
 }
 
 // Sets a sensitivity slider as a finger would, so its own change handler runs as well.
-void ponerSlider(const engine::Ref<engine::Slider>& slider, float valor, const char* name) {
+void setSlider(const engine::Ref<engine::Slider>& slider, float valor, const char* name) {
     if (engine::Slider* s = slider.get())
         s->setValue(valor);
     else
@@ -43,10 +43,10 @@ void ponerSlider(const engine::Ref<engine::Slider>& slider, float valor, const c
 
 // A sensitivity slider moved: the value is kept and stored, and the controller takes what that
 // slider now shows. The other slider shows it from the next scene start on.
-void cambiarSensibilidad(CanvasScript& canvas, float valor, const engine::Ref<engine::Slider>& slider) {
+void changeSensitivity(CanvasScript& canvas, float valor, const engine::Ref<engine::Slider>& slider) {
     canvas.SliderValue = valor;
-    engine::Settings::current().setFloat(kSensibilidad, valor);
-    aplicarSensibilidad(canvas.FPSController, slider);
+    engine::Settings::current().setFloat(kSensitivityKey, valor);
+    applySensitivity(canvas.FPSController, slider);
 }
 
 } // namespace
@@ -54,11 +54,11 @@ void cambiarSensibilidad(CanvasScript& canvas, float valor, const engine::Ref<en
 void CanvasScript::start() {
     showTalkNotice();
     engine::Settings& settings = engine::Settings::current();
-    ponerSlider(sliderPausa, settings.getFloat(kSensibilidad, SliderValue), "sliderPausa");
-    aplicarSensibilidad(FPSController, sliderPausa);
+    setSlider(sliderPausa, settings.getFloat(kSensitivityKey, SliderValue), "sliderPausa");
+    applySensitivity(FPSController, sliderPausa);
     // SliderValue may have moved with the first slider's own handler.
-    ponerSlider(sliderOpciones, settings.getFloat(kSensibilidad, SliderValue), "sliderOpciones");
-    aplicarSensibilidad(FPSController, sliderOpciones);
+    setSlider(sliderOpciones, settings.getFloat(kSensitivityKey, SliderValue), "sliderOpciones");
+    applySensitivity(FPSController, sliderOpciones);
 }
 
 void CanvasScript::DisparaGatilloArma() {
@@ -104,19 +104,19 @@ engine::Routine CanvasScript::TiempoDesapuntarParaRecargar() {
 }
 
 void CanvasScript::LanzaGranada() {
-    if (WeaponManager* wm = armas("grenade")) wm->LanzarGranada();
+    if (WeaponManager* wm = weaponSet("grenade")) wm->LanzarGranada();
 }
 
 void CanvasScript::WMEquipaArma(int Numero) {
-    if (WeaponManager* wm = armas("weapon choice")) wm->EquiparArma(Numero);
+    if (WeaponManager* wm = weaponSet("weapon choice")) wm->EquiparArma(Numero);
 }
 
 void CanvasScript::ChangeSliderPausa(float valor) {
-    cambiarSensibilidad(*this, valor, sliderPausa);
+    changeSensitivity(*this, valor, sliderPausa);
 }
 
 void CanvasScript::ChangeSliderOpciones(float valor) {
-    cambiarSensibilidad(*this, valor, sliderOpciones);
+    changeSensitivity(*this, valor, sliderOpciones);
 }
 
 void CanvasScript::JuegoPausado() {
@@ -127,7 +127,7 @@ void CanvasScript::JuegoContinuar() {
     engine::Time::setTimeScale(1);
 }
 
-void CanvasScript::registerControles(engine::Operations<CanvasScript>& ops) {
+void CanvasScript::registerControls(engine::Operations<CanvasScript>& ops) {
     ops.add("DisparaGatilloArma", &CanvasScript::DisparaGatilloArma);
     ops.add("SueltaGatilloArma", &CanvasScript::SueltaGatilloArma);
     ops.add("ApuntaArma", &CanvasScript::ApuntaArma);

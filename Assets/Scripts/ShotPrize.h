@@ -8,14 +8,13 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 
-namespace premio {
+namespace shotprize {
 
-inline constexpr int Monedas = 15;
-inline constexpr double Espera = 2.5; // from the hit to the prize's removal
+inline constexpr int kCoins = 15;
+inline constexpr double kRemovalSeconds = 2.5; // from the hit to the prize's removal
 
-void cobrar(engine::GameObject& prize, std::string_view quien,
-            const engine::Ref<engine::GameObject>& particulas);
-void retirar(engine::GameObject& prize, std::string_view quien,
-             const engine::Ref<engine::GameObject>& particulas);
+void pay(engine::GameObject& prize, std::string_view who, const engine::Ref<engine::GameObject>& particles);
+void remove(engine::GameObject& prize, std::string_view who,
+            const engine::Ref<engine::GameObject>& particles);
 
-} // namespace premio
+} // namespace shotprize

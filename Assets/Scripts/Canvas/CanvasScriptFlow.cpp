@@ -113,7 +113,7 @@ void CanvasScript::ComprarBurroBailarin() {
     BurroManager* b = Requerido(BurroManager::burroManager, "CanvasScript", "BurroManager");
     if (!b) return;
     if (!b->BurroPrefab) {
-        engine::Log::error("CanvasScript: falta BurroPrefab en el BurroManager; no se cobra el burro");
+        engine::Log::error("CanvasScript: BurroManager has no BurroPrefab; the donkey is not sold");
         return;
     }
     engine::Time::setTimeScale(1);
@@ -137,7 +137,7 @@ void CanvasScript::RewardedAdvertShowRewardedAd() {
         ad->ShowRewardedAd();
 }
 
-void CanvasScript::registerFlujo(engine::Operations<CanvasScript>& ops) {
+void CanvasScript::registerFlow(engine::Operations<CanvasScript>& ops) {
     ops.add("DefineDificultad", &CanvasScript::DefineDificultad);
     ops.add("TiempoSeleccionaNivel", &CanvasScript::TiempoSeleccionaNivel);
     ops.add("IniciaHorda", &CanvasScript::IniciaHorda);
