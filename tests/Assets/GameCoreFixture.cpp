@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "CargarYGuardar/ArchivoDatos.h"
+#include "Engine/Platform/NumberFormat.h"
 #include "Engine/Serialization/Utf.h"
 #include "RunStatics.h"
 #include "Scenes/GameScenes.h"
@@ -34,6 +35,8 @@ GameCoreTest::~GameCoreTest() {
 engine::World& GameCoreTest::world() {
     if (!world_) {
         world_ = std::make_unique<engine::World>(engine::WorldOptions{dataDir, 11});
+        // Numbers are written the same wherever the tests run; a test of another culture sets it.
+        engine::NumberFormat::of(*world_) = engine::NumberFormat::forLocale("C");
         registerGameScenes(*world_);
         world_->registerScene("Nivel1", 1, buildMenuScene);
     }

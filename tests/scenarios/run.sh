@@ -6,6 +6,8 @@
 #   #! output: TEXT                a line fragment that standard output must contain (repeatable)
 #   #! no-output: TEXT             a fragment that must not appear
 #   #! setup: NAME                 copies tests/scenarios/data/NAME/* into the data folder first
+#   #! env: NAME=VALUE             an environment variable of the run (repeatable)
+# Runs write numbers in the "C" culture unless an env line says otherwise.
 set -u
 bin=$1
 script=$2
@@ -17,8 +19,12 @@ want=${want:-0}
 for setup in $(sed -n 's/^#! setup: //p' "$script"); do
     cp -r "$(dirname "$script")/data/$setup/." "$data/"
 done
+environment=(LC_ALL=C)
+while IFS= read -r assignment; do
+    environment+=("$assignment")
+done < <(sed -n 's/^#! env: //p' "$script")
 # shellcheck disable=SC2086
-"$bin" --headless --data-dir "$data" --script "$script" $args >"$data/.stdout" 2>"$data/.stderr"
+env "${environment[@]}" "$bin" --headless --data-dir "$data" --script "$script" $args >"$data/.stdout" 2>"$data/.stderr"
 rc=$?
 fail=0
 if [ "$rc" != "$want" ]; then

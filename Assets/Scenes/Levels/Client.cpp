@@ -29,6 +29,7 @@ const Vec3 kTalkZoneSize{5, 3, 5};
 constexpr float kDuckZoneRadius = 3.5f;
 constexpr float kHitBoxRadius = 0.55f;
 constexpr float kHitBoxHeight = 1.9f;
+constexpr float kNormalLossPerHit = 1;
 
 // What tells the seven apart: trousers, hair (or hat) and skin. The torso is white, since the
 // hit flash ends on white.
@@ -148,6 +149,8 @@ ClientesManager& buildClient(engine::World& world, GameObject& clientes) {
 
         auto& persona = f.addComponent<PersonaScript>();
         persona.Salud = kHealth;
+        // A level entered without a difficulty choice plays as Normal does.
+        persona.PorcentajeDeSaludQueSeResta = kNormalLossPerHit;
         persona.DetectorSaludPersona = &hitBox;
         f.setActive(false);
         figures.emplace_back(&f);

@@ -24,6 +24,8 @@ using engine::Vec3;
 
 constexpr float kBodyHeight = 1.8f;
 constexpr float kBodyRadius = 0.4f;
+constexpr float kLeaderExtraHealth = 1;
+constexpr float kNormalHealthStep = 1.5f;
 
 // One primitive of a body's look, its centre relative to the body's feet.
 struct Piece {
@@ -43,10 +45,10 @@ struct Kind {
     std::vector<Piece> pieces;
 };
 
-// Orcs: big, green and slow to fall; they lumber.
+// Orcs: big and green; they lumber.
 Kind orc() {
     return {"Orco",
-            6,
+            2.5f,
             1.8f,
             {{0.33f, 0.50f, 0.22f, 1},
              {0.42f, 0.60f, 0.28f, 1},
@@ -62,10 +64,10 @@ Kind orc() {
              {"Piernas", MeshShape::Box, {0, 0.22f, 0}, {0.55f, 0.45f, 0.35f}, 0}}};
 }
 
-// Police: the quickest, and the easiest to bring down.
+// Police: the quickest.
 Kind police(bool woman) {
     Kind k{"Policia",
-           4,
+           2.5f,
            2.3f,
            {{0.10f, 0.16f, 0.36f, 1},
             {0.86f, 0.68f, 0.54f, 1},
@@ -85,10 +87,11 @@ Kind police(bool woman) {
     return k;
 }
 
-// Zombies: slow and hard to put down, arms out in front.
+// Zombies: the slowest, arms out in front. There are only three of them, so each comes back
+// more often and grows tougher sooner.
 Kind zombie() {
     return {"Zombie",
-            8,
+            1.5f,
             1.5f,
             {{0.42f, 0.47f, 0.38f, 1},
              {0.62f, 0.72f, 0.55f, 1},
@@ -145,7 +148,10 @@ GameObject& body(engine::World& world, GameObject& parent, const std::string& na
     agent.setHeight(kBodyHeight);
     agent.setSpeed(kind.speed);
     o.addComponent<engine::Animator>().setController(controller());
-    o.addComponent<EnemyControllerScript>().Salud = kind.health;
+    auto& enemy = o.addComponent<EnemyControllerScript>();
+    enemy.Salud = kind.health;
+    // A level entered without a difficulty choice plays as Normal does.
+    enemy.SaludMultiplicadorDeDificultad = kNormalHealthStep;
     o.setActive(false);
     return o;
 }
@@ -178,6 +184,12 @@ void build(engine::World& world, EnemySpawner& spawner, const std::vector<GameOb
     spawner.Zombie1 = &body(world, root, "Zombie1", zombies, zombieLooks);
     spawner.Zombie2 = &body(world, root, "Zombie2", zombies, zombieLooks);
     spawner.Zombie3 = &body(world, root, "Zombie3", zombies, zombieLooks);
+    // The fourth orc and the fourth police officer lead the others and take a shot more. Normal's
+    // twenty enemies then leave a new player's pistol over a third of its rounds, while Difícil's
+    // twenty-five take more rounds than it carries.
+    for (GameObject* leader : {spawner.Orco4.get(), spawner.PoliMujer4.get()})
+        if (auto* e = leader ? leader->getComponent<EnemyControllerScript>() : nullptr)
+            e->Salud += kLeaderExtraHealth;
 
     for (GameObject* p : spawnPoints)
         if (p) spawner.PuntoDeSpawn.push_back(&p->transform());

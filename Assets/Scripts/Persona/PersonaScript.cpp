@@ -1,24 +1,15 @@
 #include "Persona/PersonaScript.h"
 
-#include <sstream>
-
 #include "Canvas/CanvasScript.h"
 #include "Detector/DetectorSaludPersona.h"
 #include "Enemy/EnemySpawner.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Platform/NumberFormat.h"
 #include "Requerido.h"
 #include "Sounds/SoundManager.h"
 
 namespace {
-
-// The health as the device writes a number: shortest general form, no trailing zeros.
-std::string healthText(float salud) {
-    std::ostringstream s;
-    s.imbue(std::locale::classic());
-    s << salud;
-    return s.str();
-}
 
 engine::Text* healthLabel() {
     CanvasScript* canvas = CanvasScript::canvasScript.get();
@@ -109,7 +100,7 @@ engine::Routine PersonaScript::TiempoQuitaSalud() {
     }
     engine::Text* label = healthLabel();
     if (label) {
-        label->setText("Salud Cliente: " + healthText(Salud) + "%");
+        label->setText("Salud Cliente: " + engine::NumberFormat::current().general(Salud) + "%");
         label->setColor({1, 0, 0, 1});
     }
     co_await engine::WaitSeconds{0.2};

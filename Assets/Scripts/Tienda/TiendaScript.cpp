@@ -1,16 +1,14 @@
 #include "Tienda/TiendaScript.h"
 
 #include <array>
-#include <charconv>
 #include <string>
-#include <system_error>
 #include <type_traits>
 
 #include "Canvas/CanvasScript.h"
 #include "CargarYGuardar/CargarYGuardar.h"
 #include "CargarYGuardar/SavedFields.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Serialization/JsonRecord.h"
+#include "Engine/Platform/NumberFormat.h"
 #include "FPS/WeaponManager.h"
 #include "FPS/WeaponRanged.h"
 #include "GameManager.h"
@@ -27,14 +25,6 @@ constexpr std::string_view Quien = "TiendaScript";
 
 using Label = engine::Ref<engine::Text> TiendaScript::*;
 using Objeto = engine::Ref<engine::GameObject> TiendaScript::*;
-
-// The assault rifle's damage drifts in single precision (1.5000001 after four upgrades); two
-// fixed decimals hide it.
-std::string dosDecimales(float v) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
-    return ec == std::errc{} ? std::string(buf, end) : std::string("0.00");
-}
 
 void escribir(const TiendaScript& t, Label label, const char* nombre, const std::string& texto) {
     if (engine::Text* l = Requerido(t.*label, Quien, nombre)) l->setText(texto);
@@ -216,7 +206,10 @@ void TiendaScript::ActualizarRifleFrancotirador() {
 
 void TiendaScript::actualizar(int Tipo) {
     const Arma& a = *kArmas[Tipo - 1];
-    const std::string dano = a.dosDecimales ? dosDecimales(*a.dano) : engine::json::formatFloat(*a.dano);
+    // The assault rifle's damage drifts in single precision (1.5000001 after four upgrades); two
+    // fixed decimals hide it.
+    const engine::NumberFormat& numeros = engine::NumberFormat::current();
+    const std::string dano = a.dosDecimales ? numeros.fixed(*a.dano, 2) : numeros.general(*a.dano);
     const std::string textos[] = {"Nivel " + std::to_string(*a.nivel),
                                   "Mejorar por " + std::to_string(*a.precio) + " monedas",
                                   "Daño por Bala: " + dano, "Tamaño Cargador: " + std::to_string(*a.cargador),

@@ -116,9 +116,10 @@ TEST_F(EnemyControllerScriptTest, EveryReuseAddsTheDifficultyStepAndAFifthOfSpee
         float speed;
         std::vector<float> health, speeds; // on the following placements
     };
-    const Case cases[] = {{1, 2.0f, {7.5f, 9, 10.5f, 12, 13.5f}, {2.2f, 2.4f, 2.6f, 2.7f, 2.7f}},
-                          {4, 3.0f, {9, 12}, {2.7f, 2.7f}},
-                          {0, 1.3f, {6, 6}, {1.5f, 1.7f}}};
+    // Orco4's scene health is 3.5; without a difficulty its scene step, Normal's, stays.
+    const Case cases[] = {{1, 2.0f, {5, 6.5f, 8, 9.5f, 11}, {2.2f, 2.4f, 2.6f, 2.7f, 2.7f}},
+                          {4, 3.0f, {6.5f, 9.5f}, {2.7f, 2.7f}},
+                          {0, 1.3f, {5, 6.5f}, {1.5f, 1.7f}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
         newRun();
@@ -126,7 +127,7 @@ TEST_F(EnemyControllerScriptTest, EveryReuseAddsTheDifficultyStepAndAFifthOfSpee
         loadJob();
         object("Orco4").getComponent<engine::NavMeshAgent>()->setSpeed(c.speed);
         EnemyControllerScript& e = place("Orco4", {0, 0, 12});
-        EXPECT_FLOAT_EQ(e.Salud, 6);
+        EXPECT_FLOAT_EQ(e.Salud, 3.5f);
         for (std::size_t i = 0; i < c.health.size(); ++i) {
             kill(e.gameObject());
             stepSeconds(2.6f);

@@ -64,9 +64,10 @@ TEST_F(EnemySpawnerTest, DifficultyNumberSetsOneFlagPaySizeAndTheEnemiesHealthSt
         int pay, size;
         float step;
     };
-    const Case cases[] = {{1, 0, 200, 20, 1.5f}, {2, 1, 250, 25, 2},  {3, 2, 300, 30, 2.5f},
-                          {4, 3, 350, 35, 3},    {5, 4, 0, 5000, 2},  {0, -1, 200, 20, 0},
-                          {6, -1, 200, 20, 0},   {-1, -1, 200, 20, 0}};
+    // Without a flag the scene's pay, size and step stay, which are Normal's.
+    const Case cases[] = {{1, 0, 200, 20, 1.5f},  {2, 1, 250, 25, 2},     {3, 2, 300, 30, 2.5f},
+                          {4, 3, 350, 35, 3},     {5, 4, 0, 5000, 2},     {0, -1, 200, 20, 1.5f},
+                          {6, -1, 200, 20, 1.5f}, {-1, -1, 200, 20, 1.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         newRun();

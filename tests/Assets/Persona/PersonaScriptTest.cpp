@@ -8,6 +8,7 @@
 #include "Detector/DetectorSaludPersona.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Platform/NumberFormat.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/UI/Text.h"
 #include "tests/Assets/Persona/ClientFixture.h"
@@ -65,6 +66,15 @@ TEST_F(PersonaTest, OneHitPerOnePointTwoSecondsWithOneAttackerOrThree) {
         EXPECT_EQ(plays("Punch") - punchesBefore, 4);
         EXPECT_EQ(healthLabel(), "Salud Cliente: 96%");
     }
+}
+
+TEST_F(PersonaTest, TheHealthIsWrittenWithTheDecimalSeparatorOfTheDevicesCulture) {
+    hard = true; // 1.5 a hit
+    loadClientScene();
+    engine::NumberFormat::of(world()) = engine::NumberFormat::forLocale("es_ES.UTF-8");
+    walker("Atacante", "Enemy", clientAt(), true);
+    ASSERT_EQ(hitsDuring(0.6f).size(), 1u);
+    EXPECT_EQ(healthLabel(), "Salud Cliente: 98,5%");
 }
 
 TEST_F(PersonaTest, EachHitFlashesTheClientAndTheLabelRedForAFifthOfASecond) {

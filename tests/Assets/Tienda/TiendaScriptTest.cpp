@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Platform/NumberFormat.h"
 #include "FPS/WeaponManager.h"
 #include "FPS/WeaponRanged.h"
 #include "GameManager.h"
@@ -186,6 +187,17 @@ TEST_F(TiendaScriptTest, EachUpgradeRaisesItsWeaponAsTheTableSaysAndReachesItsFi
         EXPECT_EQ(sounds(), Strings{"SonidoError"});
         EXPECT_EQ(panel(n[0], n[1], n[2], n[3], n[4]), c.labels);
     }
+}
+
+TEST_F(TiendaScriptTest, DamageLabelsWriteTheDecimalSeparatorOfTheDevicesCulture) {
+    loadMenu();
+    engine::NumberFormat::of(world()) = engine::NumberFormat::forLocale("es_ES.UTF-8");
+    giveCoins(100 + 100);
+    shop().ComprarMejorarArma(1);
+    shop().ComprarMejorarArma(2);
+    EXPECT_EQ(text("DanoPistolaText"), "Daño por Bala: 1,25");
+    EXPECT_EQ(text("DanoFusilText"), "Daño por Bala: 0,90");
+    EXPECT_EQ(text("DanoRifleText"), "Daño por Bala: 4");
 }
 
 TEST_F(TiendaScriptTest, TheAssaultRiflesDriftingDamageShowsTwoDecimalsAndIsSavedAsStored) {
