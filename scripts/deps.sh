@@ -12,10 +12,11 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" = 0 ]; then
+    echo "Installing ${#missing[@]} Debian packages: ${missing[*]}"
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 else
-    echo "Missing packages. Run:"
-    echo "  sudo apt-get install -y ${missing[*]}"
+    echo "Missing Debian packages. As root (su -c '...', or sudo where it is set up), run:"
+    echo "  apt-get install -y --no-install-recommends ${missing[*]}"
     exit 1
 fi
