@@ -26,9 +26,9 @@ int runHeadless(const Options& o) {
     applyScreenOptions(o, o.screenWidth, o.screenHeight);
     world.loadScene(o.scene);
     float frameTime = 1.f / static_cast<float>(o.fps);
-    Harness harness(world, frameTime, std::cout);
+    headless::Harness harness(world, frameTime, std::cout);
     if (o.script.empty()) {
-        harness.stepFrames(Harness::framesFor(o.seconds.value_or(10.f), frameTime));
+        harness.stepFrames(headless::Harness::framesFor(o.seconds.value_or(10.f), frameTime));
         return 0;
     }
     // The first frame loads the start scene, so a script begins in it.
@@ -54,7 +54,7 @@ int runCommandLine(int argc, char** argv) {
         std::cout << usageText();
         return 0;
     }
-    if (!o.headless) return runWindow(o);
+    if (!o.headless) return window::runWindow(o);
     return runHeadless(o);
 }
 

@@ -2,6 +2,6 @@
 #include "App/Tools/NavBake.h"
 
 int main(int argc, char** argv) {
-    app::registerBakedNavMeshes();
+    app::tools::registerBakedNavMeshes();
     return app::runCommandLine(argc, argv);
 }

@@ -12,7 +12,7 @@
 #include "Engine/Core/World.h"
 
 namespace {
-app::Harness* running = nullptr;
+app::headless::Harness* running = nullptr;
 
 class FrameBudget : public engine::Behaviour {
 public:
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         [](engine::World& w) { w.createObject("Floor").addComponent<FrameBudget>(); });
     world.loadScene("Menu");
     std::ostringstream out, err;
-    app::Harness h(world, 1.f / 60.f, out);
+    app::headless::Harness h(world, 1.f / 60.f, out);
     running = &h;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     const int status = h.run(in, err);

@@ -10,7 +10,7 @@
 #include "Engine/Core/Operation.h"
 #include "Engine/Core/World.h"
 
-namespace app {
+namespace app::headless {
 namespace {
 
 constexpr auto at = &Harness::at;
@@ -111,4 +111,4 @@ void registerCoreCommands(Harness& h) {
     });
 }
 
-} // namespace app
+} // namespace app::headless

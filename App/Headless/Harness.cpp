@@ -7,7 +7,7 @@
 
 #include "Engine/Core/World.h"
 
-namespace app {
+namespace app::headless {
 
 Harness::Harness(engine::World& world, float frameTime, std::ostream& out)
     : world_(world), frameTime_(frameTime), out_(out) {
@@ -167,4 +167,4 @@ int Harness::run(std::istream& script, std::ostream& err) {
     return 0;
 }
 
-} // namespace app
+} // namespace app::headless

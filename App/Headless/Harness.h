@@ -15,7 +15,7 @@ class World;
 class GameObject;
 } // namespace engine
 
-namespace app {
+namespace app::headless {
 
 // A malformed command, an unknown object or a bad number: exit status 2.
 struct ScriptError : std::runtime_error {
@@ -82,4 +82,4 @@ private:
 void registerCoreCommands(Harness& h);
 void registerInputCommands(Harness& h);
 
-} // namespace app
+} // namespace app::headless

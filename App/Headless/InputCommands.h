@@ -9,7 +9,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace app {
+namespace app::headless {
 
 // The interface parts of `show OBJECT`, each with a leading blank, for what the object carries:
 //     text="..."     its label's text (quotes, backslashes and line breaks escaped)
@@ -21,4 +21,4 @@ std::string describeUi(engine::GameObject& object);
 // A colour as R,G,B,A with up to three decimals, trailing zeros dropped ("1,0.5,0,0.784").
 std::string formatColor(engine::Color c);
 
-} // namespace app
+} // namespace app::headless

@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Log.h"
 
-namespace app {
+namespace app::sound {
 
 AudioDevice::AudioDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -56,4 +56,4 @@ void AudioDevice::setPaused(bool paused) {
     mixer_.setPaused(paused);
 }
 
-} // namespace app
+} // namespace app::sound

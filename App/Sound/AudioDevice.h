@@ -10,7 +10,7 @@
 #include "App/Sound/SoundBank.h"
 #include "Engine/Audio/AudioOutput.h"
 
-namespace app {
+namespace app::sound {
 
 class AudioDevice : public engine::AudioOutput {
 public:
@@ -36,4 +36,4 @@ private:
     std::unique_ptr<SoundBank> bank_;
 };
 
-} // namespace app
+} // namespace app::sound

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace app {
+namespace app::sound {
 
 namespace {
 // Headroom, so a few loud voices together stay below full scale before the limiter.
@@ -70,4 +70,4 @@ float AudioMixer::takePeak() {
     return peak_.exchange(0.f);
 }
 
-} // namespace app
+} // namespace app::sound

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-namespace app {
+namespace app::sound {
 
 using Samples = std::vector<float>; // mono, at the mixer's rate
 
@@ -45,4 +45,4 @@ private:
     std::atomic<float> peak_{0};
 };
 
-} // namespace app
+} // namespace app::sound

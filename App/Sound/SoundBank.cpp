@@ -11,7 +11,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Math.h"
 
-namespace app {
+namespace app::sound {
 
 namespace {
 
@@ -269,4 +269,4 @@ std::shared_ptr<const Samples> SoundBank::samples(const engine::AudioClip& clip)
     return out;
 }
 
-} // namespace app
+} // namespace app::sound

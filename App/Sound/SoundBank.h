@@ -11,7 +11,7 @@
 #include "App/Sound/AudioMixer.h"
 #include "Engine/Audio/AudioClip.h"
 
-namespace app {
+namespace app::sound {
 
 class SoundBank {
 public:
@@ -25,4 +25,4 @@ private:
     std::map<std::pair<std::string, float>, std::shared_ptr<const Samples>> made_;
 };
 
-} // namespace app
+} // namespace app::sound

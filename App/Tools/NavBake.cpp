@@ -39,9 +39,6 @@ std::vector<SceneBake> bakeGameScenes(const std::filesystem::path& dataDir) {
         std::filesystem::create_directories(dataDir / name);
         engine::World world(engine::WorldOptions{dataDir / name, 0});
         registerGameScenes(world);
-        // The navigation service is there from the first scene on, as in a run that comes back
-        // to the menu from a level: a scene builds its mesh even when nothing in it walks yet.
-        world.service<engine::NavMesh>();
         world.loadScene(name);
         world.stepFrame();
         const engine::NavMesh* nav = world.findService<engine::NavMesh>();
@@ -53,7 +50,7 @@ std::vector<SceneBake> bakeGameScenes(const std::filesystem::path& dataDir) {
     return bakes;
 }
 
-// The source of app::registerBakedNavMeshes() holding `bakes`.
+// The source of app::tools::registerBakedNavMeshes() holding `bakes`.
 std::string bakedSource(const std::vector<SceneBake>& bakes) {
     std::ostringstream out;
     out << "// Written by navbake from the game's scenes; rebuilt with the game, never edited.\n"
@@ -67,7 +64,7 @@ std::string bakedSource(const std::vector<SceneBake>& bakes) {
             out << (j % 24 == 0 ? "\n" : "") << static_cast<int>(d[j]) << ',';
         out << "\n};\n";
     }
-    out << "} // namespace\n\nvoid app::registerBakedNavMeshes() {\n";
+    out << "} // namespace\n\nvoid app::tools::registerBakedNavMeshes() {\n";
     auto hex = [](std::uint64_t v) {
         char text[24];
         std::snprintf(text, sizeof text, "0x%016llxull", static_cast<unsigned long long>(v));

@@ -5,8 +5,8 @@
 // the executable compiles that source; a level whose geometry at run time differs from its bake
 // has another key and builds its mesh as before.
 
-namespace app {
+namespace app::tools {
 
 void registerBakedNavMeshes();
 
-} // namespace app
+} // namespace app::tools

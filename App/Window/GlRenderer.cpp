@@ -9,7 +9,7 @@
 
 #include "Engine/Core/Log.h"
 
-namespace app {
+namespace app::window {
 namespace {
 
 const char* kVertex = R"(#version 330 core
@@ -323,4 +323,4 @@ void GlRenderer::drawBillboards(const std::vector<Billboard>& quads, engine::Vec
     glBindVertexArray(0);
 }
 
-} // namespace app
+} // namespace app::window

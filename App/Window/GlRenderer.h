@@ -6,7 +6,7 @@
 #include "App/Window/Mat4.h"
 #include "Engine/Core/Math.h"
 
-namespace app {
+namespace app::window {
 
 enum class Primitive { Box, Sphere, Capsule, Cylinder, Plane };
 
@@ -41,4 +41,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-} // namespace app
+} // namespace app::window

@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Math.h"
 
-namespace app {
+namespace app::window {
 
 struct Mat4 {
     float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -66,4 +66,4 @@ struct Mat4 {
     }
 };
 
-} // namespace app
+} // namespace app::window

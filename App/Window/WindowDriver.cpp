@@ -23,7 +23,7 @@
 #include "Engine/Rendering/Renderer.h"
 #include "Scenes/GameScenes.h"
 
-namespace app {
+namespace app::window {
 namespace {
 
 Primitive primitiveOf(engine::MeshShape s) {
@@ -231,7 +231,7 @@ bool pumpEvents(WindowUi& ui) {
 }
 
 // Frames until the window closes, the run's seconds are up or the test's frames are done.
-void runFrames(engine::World& world, SDL_Window* window, WindowUi& ui, AudioDevice& audio, const Options& o,
+void runFrames(engine::World& world, SDL_Window* window, WindowUi& ui, sound::AudioDevice& audio, const Options& o,
                const WindowRunLimits& limits) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -268,7 +268,7 @@ int play(const GameWindow& w, const Options& o, const WindowRunLimits& limits) {
     std::filesystem::path data =
         o.dataDir.empty() ? engine::files::defaultDataDir() : std::filesystem::path(o.dataDir);
     // Before the world, so it outlives every source that plays through it.
-    AudioDevice audio;
+    sound::AudioDevice audio;
     engine::World world(engine::WorldOptions{data, o.seed});
     if (audio.isOpen()) world.service<engine::AudioService>().setOutput(&audio);
     registerGameScenes(world);
@@ -304,4 +304,4 @@ int runWindow(const Options& o, const WindowRunLimits& limits) {
     return status;
 }
 
-} // namespace app
+} // namespace app::window

@@ -9,16 +9,18 @@ namespace engine {
 class World;
 }
 
-namespace app {
-
+namespace app::sound {
 class AudioDevice;
+}
+
+namespace app::window {
 
 // What a test's hooks see of a running window.
 struct WindowFrame {
     engine::World& world;
     int frame;
     int width, height; // of the framebuffer
-    AudioDevice& audio;
+    sound::AudioDevice& audio;
 };
 
 struct WindowRunLimits {
@@ -33,4 +35,4 @@ struct WindowRunLimits {
 // no window could be opened.
 int runWindow(const Options& options, const WindowRunLimits& limits = {});
 
-} // namespace app
+} // namespace app::window

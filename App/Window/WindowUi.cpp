@@ -22,7 +22,7 @@
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 
-namespace app {
+namespace app::window {
 namespace {
 
 constexpr int kMousePointer = 0;
@@ -364,4 +364,4 @@ void WindowUi::drawAdvert(int width, int height) {
     ImGui::End();
 }
 
-} // namespace app
+} // namespace app::window

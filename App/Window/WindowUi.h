@@ -15,7 +15,7 @@ namespace engine {
 class World;
 }
 
-namespace app {
+namespace app::window {
 
 // Passes pointer events on as they come, except that a lift whose press went out in the same
 // frame waits for the next one (with whatever that pointer does after it): the engine delivers a
@@ -68,4 +68,4 @@ private:
     const Options* options_ = nullptr; // set by applyScreen; outlives this
 };
 
-} // namespace app
+} // namespace app::window

@@ -7,7 +7,7 @@
 
 namespace {
 
-using app::PointerRelay;
+using app::window::PointerRelay;
 using Kind = PointerRelay::Kind;
 
 // What reached the engine, frame by frame: "d1" a press of pointer 1, "m1" a move, "u1" a lift.

@@ -16,7 +16,7 @@ using windowtest::SceneRun;
 // The level has faded in from black by then.
 constexpr int kSettled = 50;
 
-WeaponRanged* weapon(const app::WindowFrame& f, const char* name) {
+WeaponRanged* weapon(const app::window::WindowFrame& f, const char* name) {
     engine::GameObject* o = f.world.find(name);
     return o ? o->getComponent<WeaponRanged>() : nullptr;
 }
@@ -25,12 +25,12 @@ WeaponRanged* weapon(const app::WindowFrame& f, const char* name) {
 TEST(WindowPlay, AQuickTapOnTheReloadControlStartsAReload) {
     SceneRun level;
     bool reloading = false;
-    level.at[kSettled] = [](const app::WindowFrame& f) {
+    level.at[kSettled] = [](const app::window::WindowFrame& f) {
         ASSERT_NE(weapon(f, "Pistola"), nullptr);
         weapon(f, "Pistola")->currentBullets = 3;
         windowtest::tapOn(f, "BotonRecargar");
     };
-    level.after = [&](const app::WindowFrame& f) {
+    level.after = [&](const app::window::WindowFrame& f) {
         if (f.frame > kSettled && weapon(f, "Pistola"))
             reloading = reloading || weapon(f, "Pistola")->isReloading;
     };
@@ -51,8 +51,8 @@ TEST(WindowPlay, FiringShowsTheMuzzleFlashAndTheCrosshairIsACross) {
     SceneRun level;
     int flashBefore = -1, flashWhileFiring = 0;
     Picture firing;
-    level.at[kSettled] = [](const app::WindowFrame& f) { windowtest::mouseOn(f, "BotonDisparar", true); };
-    level.after = [&](const app::WindowFrame& f) {
+    level.at[kSettled] = [](const app::window::WindowFrame& f) { windowtest::mouseOn(f, "BotonDisparar", true); };
+    level.after = [&](const app::window::WindowFrame& f) {
         if (f.frame != kSettled - 1 && (f.frame <= kSettled || f.frame > kSettled + 4)) return;
         engine::GameObject* muzzle = f.world.find("muzzleFlash");
         engine::GameObject* camera = f.world.find("weaponCamera");
@@ -88,14 +88,14 @@ TEST(WindowPlay, FiringShowsTheMuzzleFlashAndTheCrosshairIsACross) {
 TEST(WindowPlay, TheSniperScopeIsARoundWindowInADarkSurround) {
     SceneRun level;
     Picture scope;
-    level.at[kSettled - 5] = [](const app::WindowFrame& f) {
+    level.at[kSettled - 5] = [](const app::window::WindowFrame& f) {
         ASSERT_TRUE(f.world.find("GameManager") && f.world.find("TiendaScript"));
         f.world.find("GameManager")->sendMessage("SumaMonedas", 9000);
         f.world.find("TiendaScript")->sendMessage("ComprarRifleFrancotirador");
     };
-    level.at[kSettled] = [](const app::WindowFrame& f) { windowtest::tapOn(f, "BotonArma2"); };
-    level.at[kSettled + 45] = [](const app::WindowFrame& f) { windowtest::tapOn(f, "BotonApuntar"); };
-    level.after = [&](const app::WindowFrame& f) {
+    level.at[kSettled] = [](const app::window::WindowFrame& f) { windowtest::tapOn(f, "BotonArma2"); };
+    level.at[kSettled + 45] = [](const app::window::WindowFrame& f) { windowtest::tapOn(f, "BotonApuntar"); };
+    level.after = [&](const app::window::WindowFrame& f) {
         if (f.frame == kSettled + 80) scope = Picture::read(f);
     };
     level.run(kSettled + 81, "bodyguard-window-scope-test");
@@ -128,13 +128,13 @@ TEST(WindowPlay, ShotsAreHeardAndTheMuteSilencesThem) {
     float heard = 0, whileMuted = 0, afterMute = 0;
     bool open = false;
     const int mute = kSettled + 25, unmute = kSettled + 50, end = kSettled + 75;
-    level.at[kSettled] = [](const app::WindowFrame& f) { windowtest::mouseOn(f, "BotonDisparar", true); };
-    auto silence = [](const app::WindowFrame& f) {
+    level.at[kSettled] = [](const app::window::WindowFrame& f) { windowtest::mouseOn(f, "BotonDisparar", true); };
+    auto silence = [](const app::window::WindowFrame& f) {
         f.world.find("GameManager")->sendMessage("SilenciarJuego");
     };
     level.at[mute] = silence;
     level.at[unmute] = silence;
-    level.after = [&](const app::WindowFrame& f) {
+    level.after = [&](const app::window::WindowFrame& f) {
         open = f.audio.isOpen();
         if (f.frame < kSettled) return;
         SDL_Delay(8); // the device's thread mixes a buffer every 23 ms
@@ -164,9 +164,9 @@ TEST(WindowPlay, TheMenusMuteControlSilencesTheMixer) {
     float before = 0, after = 0;
     // The run's intro takes the menu's touches for its first 3.7 s or so.
     const int tap = 240, end = tap + 20;
-    menu.at[kSettled] = [](const app::WindowFrame& f) { f.audio.start({"SonidoKaching", 1.2f}, 1.f, true); };
-    menu.at[tap] = [](const app::WindowFrame& f) { windowtest::tapOn(f, "BotonSilenciar"); };
-    menu.after = [&](const app::WindowFrame& f) {
+    menu.at[kSettled] = [](const app::window::WindowFrame& f) { f.audio.start({"SonidoKaching", 1.2f}, 1.f, true); };
+    menu.at[tap] = [](const app::window::WindowFrame& f) { windowtest::tapOn(f, "BotonSilenciar"); };
+    menu.after = [&](const app::window::WindowFrame& f) {
         if (f.frame < kSettled) return;
         SDL_Delay(8);
         const float peak = f.audio.mixer().takePeak();

@@ -26,7 +26,7 @@
 namespace windowtest {
 
 // Pushes a left-button press or release at the middle of an interface object, as the mouse would.
-inline void mouseOn(const app::WindowFrame& f, const char* object, bool down) {
+inline void mouseOn(const app::window::WindowFrame& f, const char* object, bool down) {
     engine::GameObject* o = f.world.find(object);
     ASSERT_NE(o, nullptr) << object;
     engine::Rect r = o->getComponent<engine::RectTransform>()->worldRect();
@@ -39,7 +39,7 @@ inline void mouseOn(const app::WindowFrame& f, const char* object, bool down) {
     SDL_PushEvent(&e);
 }
 
-inline void tapOn(const app::WindowFrame& f, const char* object) {
+inline void tapOn(const app::window::WindowFrame& f, const char* object) {
     mouseOn(f, object, true);
     mouseOn(f, object, false);
 }
@@ -49,8 +49,8 @@ inline void tapOn(const app::WindowFrame& f, const char* object) {
 struct SceneRun {
     std::string scene = "Nivel1";
     int width = 960, height = 540;
-    std::map<int, std::function<void(const app::WindowFrame&)>> at;
-    std::function<void(const app::WindowFrame&)> after;
+    std::map<int, std::function<void(const app::window::WindowFrame&)>> at;
+    std::function<void(const app::window::WindowFrame&)> after;
 
     // Each run starts as a new run of the program would, whatever ran before it in this process.
     void run(int frames, const char* dataName) {
@@ -64,15 +64,15 @@ struct SceneRun {
         o.scene = scene;
         o.screenWidth = width;
         o.screenHeight = height;
-        app::WindowRunLimits limits;
+        app::window::WindowRunLimits limits;
         limits.maxFrames = frames;
-        limits.beforeFrame = [this](const app::WindowFrame& f) {
+        limits.beforeFrame = [this](const app::window::WindowFrame& f) {
             if (auto it = at.find(f.frame); it != at.end()) it->second(f);
         };
-        limits.afterFrame = [this](const app::WindowFrame& f) {
+        limits.afterFrame = [this](const app::window::WindowFrame& f) {
             if (after) after(f);
         };
-        ASSERT_EQ(app::runWindow(o, limits), 0);
+        ASSERT_EQ(app::window::runWindow(o, limits), 0);
     }
 };
 
@@ -86,7 +86,7 @@ struct Picture {
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;
 
-    static Picture read(const app::WindowFrame& f) {
+    static Picture read(const app::window::WindowFrame& f) {
         Picture p;
         p.width = f.width;
         p.height = f.height;
@@ -119,9 +119,9 @@ struct Picture {
 // Where a point of the scene lands in the window, as `camera` draws it.
 inline engine::Vec2 project(const engine::Camera& camera, engine::Vec3 point, int width, int height) {
     const engine::Transform& t = camera.transform();
-    const app::Mat4 vp =
-        app::Mat4::perspective(camera.fieldOfView, float(width) / float(height), 0.05f, 500.f) *
-        app::Mat4::view(t.position(), t.rotation());
+    const app::window::Mat4 vp =
+        app::window::Mat4::perspective(camera.fieldOfView, float(width) / float(height), 0.05f, 500.f) *
+        app::window::Mat4::view(t.position(), t.rotation());
     float clip[4];
     for (int r = 0; r < 4; ++r)
         clip[r] = vp.at(r, 0) * point.x + vp.at(r, 1) * point.y + vp.at(r, 2) * point.z + vp.at(r, 3);

@@ -88,7 +88,7 @@ GameObject& uiRect(World& w, const char* name, GameObject& parent, Rect r) {
 struct Scene {
     World world;
     std::ostringstream out, err;
-    app::Harness harness{world, 1.f / 60.f, out};
+    app::headless::Harness harness{world, 1.f / 60.f, out};
     Recorder* rec = nullptr;
     GameObject* player = nullptr;
     GameObject* camera = nullptr;
@@ -315,15 +315,15 @@ TEST(InputCommands, ExpectTextAndTheInterfacePartsOfShow) {
         << s.err.str();
     EXPECT_EQ(s.run("expect-text Player \"x\"\n"), 2);
 
-    EXPECT_EQ(app::describeUi(*s.world.find("Etiqueta")), " text=\"Hola \\\"mundo\\\"\" color=1,0.5,0,1");
-    EXPECT_EQ(app::describeUi(*s.world.find("PanelNotificacion")), " color=0.678,0.078,0,0.784");
-    EXPECT_EQ(app::describeUi(*s.world.find("BotonBloqueado")), " color=1,1,1,1 interactable=0");
-    EXPECT_EQ(app::describeUi(*s.player), "");
+    EXPECT_EQ(app::headless::describeUi(*s.world.find("Etiqueta")), " text=\"Hola \\\"mundo\\\"\" color=1,0.5,0,1");
+    EXPECT_EQ(app::headless::describeUi(*s.world.find("PanelNotificacion")), " color=0.678,0.078,0,0.784");
+    EXPECT_EQ(app::headless::describeUi(*s.world.find("BotonBloqueado")), " color=1,1,1,1 interactable=0");
+    EXPECT_EQ(app::headless::describeUi(*s.player), "");
 }
 
 TEST(InputCommands, ColoursAreWrittenWithAtMostThreeDecimals) {
-    EXPECT_EQ(app::formatColor({0.09411765f, 0, 0.16862746f, 1}), "0.094,0,0.169,1");
-    EXPECT_EQ(app::formatColor({0.9996f, -0.0001f, 0.5f, 0.25f}), "1,0,0.5,0.25");
+    EXPECT_EQ(app::headless::formatColor({0.09411765f, 0, 0.16862746f, 1}), "0.094,0,0.169,1");
+    EXPECT_EQ(app::headless::formatColor({0.9996f, -0.0001f, 0.5f, 0.25f}), "1,0,0.5,0.25");
 }
 
 } // namespace

@@ -12,8 +12,8 @@
 
 namespace {
 
-using app::AudioMixer;
-using app::Samples;
+using app::sound::AudioMixer;
+using app::sound::Samples;
 
 std::shared_ptr<const Samples> clipOf(std::vector<float> s) {
     return std::make_shared<const Samples>(std::move(s));
@@ -111,10 +111,10 @@ TEST(SoundBank, EveryClipOfTheGameSoundsForItsLength) {
                            "Paso4",
                            "Salto",
                            "Aterrizaje"};
-    app::SoundBank bank(8000);
+    app::sound::SoundBank bank(8000);
     engine::LogCapture log;
     for (const char* name : names) {
-        EXPECT_TRUE(app::SoundBank::hasRecipe(name)) << name;
+        EXPECT_TRUE(app::sound::SoundBank::hasRecipe(name)) << name;
         auto s = bank.samples({name, 0.5f});
         ASSERT_EQ(s->size(), 4000u) << name;
         float peak = 0;
