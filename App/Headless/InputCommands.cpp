@@ -3,10 +3,13 @@
 // delivered (at the frame's input step) before the next line.
 #include "App/Headless/InputCommands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "App/Headless/Harness.h"
 #include "Engine/Ads/AdService.h"
@@ -15,7 +18,9 @@
 #include "Engine/Input/InputActions.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/Input/ViewControl.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -32,9 +37,19 @@ using engine::Vec2;
 using engine::Vec3;
 using Line = Harness::Line;
 
-// How close walk-to brings the player (horizontal distance, units) and how long it tries.
+// How close walk-to brings the player (horizontal distance, units) and how long it tries; how
+// often it finds its way again, how near a corner of the way counts as reached, and how high
+// above the player's feet it looks for the target's zone.
 constexpr float kBesideDistance = 1.5f;
 constexpr float kWalkSeconds = 30.f;
+constexpr float kReplanSeconds = 0.5f;
+constexpr float kCornerReached = 0.3f;
+constexpr float kZoneProbeHeight = 0.9f;
+
+// The fire control that fire-at holds, and how far to either side of the line of fire it wants
+// the way clear, for the shots that stray.
+constexpr const char* kFireControl = "BotonDisparar";
+constexpr float kClearance = 0.35f;
 
 constexpr auto at = &Harness::at;
 
@@ -171,35 +186,126 @@ Vec3 aimPoint(const engine::GameObject& o) {
     return o.transform().position();
 }
 
+// The active objects with `tag` that are not part of the player, nearest to `eye` first.
+std::vector<engine::GameObject*> targetsByDistance(Harness& h, const std::string& tag,
+                                                   engine::GameObject& player, Vec3 eye) {
+    std::vector<std::pair<float, engine::GameObject*>> found;
+    for (engine::GameObject* o : h.world().findAllWithTag(tag))
+        if (!isUnder(*o, player)) found.emplace_back(Vec3::distance(aimPoint(*o), eye), o);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<engine::GameObject*> out;
+    for (const auto& [d, o] : found)
+        out.push_back(o);
+    return out;
+}
+
+void turnViewTo(engine::GameObject& player, engine::Transform& view, const engine::GameObject& target) {
+    Vec3 dir = aimPoint(target) - view.position();
+    if (engine::Transform* parent = view.parent()) dir = parent->inverseTransformDirection(dir);
+    const float yaw = std::atan2(dir.x, dir.z) * engine::kRad2Deg;
+    const float pitch = std::atan2(dir.y, std::sqrt(dir.x * dir.x + dir.z * dir.z)) * engine::kRad2Deg;
+    if (engine::ViewControl* v = viewControlOf(player))
+        v->setView(yaw, pitch);
+    else
+        view.setLocalRotation(engine::Quat::angleAxis(yaw, Vec3::up()) *
+                              engine::Quat::angleAxis(pitch, Vec3::left()));
+}
+
 void aim(Harness& h, const Line& line) {
     Harness::expectArgs(line, 1, 1);
     engine::GameObject& player = findPlayer(h, line);
     engine::Transform& view = viewOf(h, player);
-    const Vec3 eye = view.position();
-    engine::GameObject* nearest = nullptr;
-    float best = 0;
-    for (engine::GameObject* o : h.world().findAllWithTag(line.args[0])) {
-        if (isUnder(*o, player)) continue;
-        const float d = Vec3::distance(aimPoint(*o), eye);
-        if (!nearest || d < best) nearest = o, best = d;
+    const std::vector<engine::GameObject*> targets =
+        targetsByDistance(h, line.args[0], player, view.position());
+    if (!targets.empty()) turnViewTo(player, view, *targets.front());
+    h.stepFrames(1);
+}
+
+bool struckIs(const engine::RaycastHit& hit, const engine::GameObject& target) {
+    return isUnder(hit.collider->gameObject(), target) || (hit.object && isUnder(*hit.object, target));
+}
+
+// Whether a shot from `eye` at `target` strikes it however the shot strays: the line to its
+// middle and the lines beside it, kClearance to either side, meet nothing else short of it.
+bool inLineOfFire(Vec3 eye, const engine::GameObject& target) {
+    const Vec3 to = aimPoint(target) - eye;
+    const float distance = to.length();
+    if (distance < 1e-4f) return true;
+    engine::RaycastHit hit;
+    if (!engine::Physics::raycast(eye, to, hit, distance + 1.f) || !struckIs(hit, target)) return false;
+    const Vec3 side = Vec3::cross(Vec3::up(), to).normalized() * kClearance;
+    for (const Vec3 beside : {to + side, to - side})
+        if (engine::Physics::raycast(eye, beside, hit, hit.distance) && !struckIs(hit, target)) return false;
+    return true;
+}
+
+// fire-at TAG SECONDS [DISTANCE]: for that long, each frame the view turns to the nearest active
+// object with the tag (within the distance) that a shot can reach, and fire is held while there is
+// one and let go while there is none, as a player with a perfect aim who never fires at a wall
+// would do.
+void fireAt(Harness& h, Fingers& f, const Line& line) {
+    Harness::expectArgs(line, 2, 3);
+    const float seconds = Harness::number(line.args[1], line);
+    if (seconds < 0 || seconds > Harness::kMaxSeconds)
+        throw ScriptError(at(line) + "fire-at takes a time from 0 to " +
+                          std::to_string(static_cast<int>(Harness::kMaxSeconds)) + " seconds");
+    const float reach =
+        line.args.size() == 3 ? Harness::number(line.args[2], line) : engine::Physics::infinity;
+    if (reach <= 0) throw ScriptError(at(line) + "fire-at takes a distance above 0");
+    engine::GameObject& player = findPlayer(h, line);
+    engine::GameObject& fire = h.object(kFireControl, line);
+    const Vec2 firePoint = centreOf(fire, line);
+    engine::Ref<engine::GameObject> playerRef(player);
+    const int id = f.nextId++;
+    bool held = false;
+    const int frames = Harness::framesFor(seconds, h.frameTime());
+    for (int frame = 0; frame < frames && !h.quitRequested() && playerRef; ++frame) {
+        engine::Transform& view = viewOf(h, *playerRef);
+        const Vec3 eye = view.position();
+        engine::GameObject* target = nullptr;
+        for (engine::GameObject* o : targetsByDistance(h, line.args[0], *playerRef, eye))
+            if (Vec3::distance(aimPoint(*o), eye) <= reach && inLineOfFire(eye, *o)) {
+                target = o;
+                break;
+            }
+        if (target) turnViewTo(*playerRef, view, *target);
+        if (target && !held) pointers(h).pointerDown(id, firePoint);
+        if (!target && held) pointers(h).pointerUp(id, firePoint);
+        held = target != nullptr;
+        h.stepFrames(1);
     }
-    if (nearest) {
-        Vec3 dir = aimPoint(*nearest) - eye;
-        if (engine::Transform* parent = view.parent()) dir = parent->inverseTransformDirection(dir);
-        const float yaw = std::atan2(dir.x, dir.z) * engine::kRad2Deg;
-        const float pitch = std::atan2(dir.y, std::sqrt(dir.x * dir.x + dir.z * dir.z)) * engine::kRad2Deg;
-        if (engine::ViewControl* v = viewControlOf(player))
-            v->setView(yaw, pitch);
-        else
-            view.setLocalRotation(engine::Quat::angleAxis(yaw, Vec3::up()) *
-                                  engine::Quat::angleAxis(pitch, Vec3::left()));
-    }
+    if (held) pointers(h).pointerUp(id, firePoint);
     h.stepFrames(1);
 }
 
 Vec3 flat(Vec3 v) {
     v.y = 0;
     return v.length() > 1e-5f ? v.normalized() : Vec3{};
+}
+
+// Whether the player stands in a trigger volume of `target` itself (a client's talk zone).
+bool inZoneOf(const engine::GameObject& player, const engine::GameObject& target) {
+    const Vec3 centre = player.transform().position() + Vec3{0, kZoneProbeHeight, 0};
+    for (const engine::Collider* c : engine::Physics::overlapSphere(centre, 0.05f, engine::LayerMask::all,
+                                                                    engine::QueryTriggerInteraction::Collide))
+        if (c->isTrigger() && &c->gameObject() == &target) return true;
+    return false;
+}
+
+// The corners of the way from `from` to `to` on the scene's navigation mesh, the first (where
+// the walk starts) left out; empty without a mesh or a way, and the walk then heads straight on.
+std::vector<Vec3> wayTo(Harness& h, Vec3 from, Vec3 to) {
+    const engine::NavMesh* nav = h.world().findService<engine::NavMesh>();
+    if (!nav || !nav->isBuilt()) return {};
+    std::vector<Vec3> corners = nav->calculatePath(from, to);
+    if (!corners.empty()) corners.erase(corners.begin());
+    return corners;
+}
+
+Vec3 horizontal(Vec3 v) {
+    v.y = 0;
+    return v;
 }
 
 void walkTo(Harness& h, Fingers& f, const Line& line) {
@@ -210,14 +316,24 @@ void walkTo(Harness& h, Fingers& f, const Line& line) {
     engine::Ref<engine::GameObject> playerRef(player), targetRef(target);
     engine::Ref<engine::Joystick> joystick = findJoystick(h);
     const int limit = static_cast<int>(std::ceil(kWalkSeconds / h.frameTime()));
+    const int replanFrames = std::max(1, static_cast<int>(kReplanSeconds / h.frameTime()));
+    std::vector<Vec3> way;
     bool beside = false;
     for (int frame = 0; frame < limit && !h.quitRequested(); ++frame) {
         if (!playerRef || !targetRef) break;
-        Vec3 to = targetRef->transform().position() - playerRef->transform().position();
-        to.y = 0;
-        if (to.length() <= kBesideDistance) {
+        const Vec3 here = playerRef->transform().position(), there = targetRef->transform().position();
+        if (horizontal(there - here).length() <= kBesideDistance || inZoneOf(*playerRef, *targetRef)) {
             beside = true;
             break;
+        }
+        // The way is found again now and then, since the player slides along what it brushes.
+        if (frame % replanFrames == 0) way = wayTo(h, here, there);
+        while (!way.empty() && horizontal(way.front() - here).length() <= kCornerReached)
+            way.erase(way.begin());
+        const Vec3 to = horizontal((way.empty() ? there : way.front()) - here);
+        if (to.length() < 1e-4f) {
+            way.clear();
+            continue;
         }
         const engine::Transform& view = viewOf(h, *playerRef);
         const Vec3 dir = to.normalized();
@@ -373,6 +489,7 @@ void registerMovementCommands(Harness& h, const std::shared_ptr<Fingers>& f) {
 // advertising player's events and the text check.
 void registerSceneCommands(Harness& h, const std::shared_ptr<Fingers>& f) {
     h.registerCommand("aim", aim);
+    h.registerCommand("fire-at", [f](Harness& hs, const Line& line) { fireAt(hs, *f, line); });
     h.registerCommand("walk-to", [f](Harness& hs, const Line& line) { walkTo(hs, *f, line); });
     h.registerCommand("ad", adCommand);
     h.registerCommand("expect-text", [](Harness& hs, const Line& line) {

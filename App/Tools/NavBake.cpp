@@ -39,6 +39,9 @@ std::vector<SceneBake> bakeGameScenes(const std::filesystem::path& dataDir) {
         std::filesystem::create_directories(dataDir / name);
         engine::World world(engine::WorldOptions{dataDir / name, 0});
         registerGameScenes(world);
+        // The navigation service is there from the first scene on, as in a run that comes back
+        // to the menu from a level: a scene builds its mesh even when nothing in it walks yet.
+        world.service<engine::NavMesh>();
         world.loadScene(name);
         world.stepFrame();
         const engine::NavMesh* nav = world.findService<engine::NavMesh>();
