@@ -106,7 +106,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
             o.script = std::string(v);
         } else if (a == "--seconds") {
             float s = 0;
-            if (!value(v) || !parseNumber(v, s) || !std::isfinite(s) || s < 0 || s > headless::Harness::kMaxSeconds)
+            if (!value(v) || !parseNumber(v, s) || !std::isfinite(s) || s < 0 ||
+                s > headless::Harness::kMaxSeconds)
                 return "--seconds needs a number from 0 to " +
                        std::to_string(static_cast<int>(headless::Harness::kMaxSeconds));
             o.seconds = s;

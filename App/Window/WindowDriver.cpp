@@ -231,8 +231,8 @@ bool pumpEvents(WindowUi& ui) {
 }
 
 // Frames until the window closes, the run's seconds are up or the test's frames are done.
-void runFrames(engine::World& world, SDL_Window* window, WindowUi& ui, sound::AudioDevice& audio, const Options& o,
-               const WindowRunLimits& limits) {
+void runFrames(engine::World& world, SDL_Window* window, WindowUi& ui, sound::AudioDevice& audio,
+               const Options& o, const WindowRunLimits& limits) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int frame = 0; limits.maxFrames < 0 || frame < limits.maxFrames; ++frame) {

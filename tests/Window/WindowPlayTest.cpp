@@ -51,7 +51,9 @@ TEST(WindowPlay, FiringShowsTheMuzzleFlashAndTheCrosshairIsACross) {
     SceneRun level;
     int flashBefore = -1, flashWhileFiring = 0;
     Picture firing;
-    level.at[kSettled] = [](const app::window::WindowFrame& f) { windowtest::mouseOn(f, "BotonDisparar", true); };
+    level.at[kSettled] = [](const app::window::WindowFrame& f) {
+        windowtest::mouseOn(f, "BotonDisparar", true);
+    };
     level.after = [&](const app::window::WindowFrame& f) {
         if (f.frame != kSettled - 1 && (f.frame <= kSettled || f.frame > kSettled + 4)) return;
         engine::GameObject* muzzle = f.world.find("muzzleFlash");
@@ -128,7 +130,9 @@ TEST(WindowPlay, ShotsAreHeardAndTheMuteSilencesThem) {
     float heard = 0, whileMuted = 0, afterMute = 0;
     bool open = false;
     const int mute = kSettled + 25, unmute = kSettled + 50, end = kSettled + 75;
-    level.at[kSettled] = [](const app::window::WindowFrame& f) { windowtest::mouseOn(f, "BotonDisparar", true); };
+    level.at[kSettled] = [](const app::window::WindowFrame& f) {
+        windowtest::mouseOn(f, "BotonDisparar", true);
+    };
     auto silence = [](const app::window::WindowFrame& f) {
         f.world.find("GameManager")->sendMessage("SilenciarJuego");
     };
@@ -164,7 +168,9 @@ TEST(WindowPlay, TheMenusMuteControlSilencesTheMixer) {
     float before = 0, after = 0;
     // The run's intro takes the menu's touches for its first 3.7 s or so.
     const int tap = 240, end = tap + 20;
-    menu.at[kSettled] = [](const app::window::WindowFrame& f) { f.audio.start({"SonidoKaching", 1.2f}, 1.f, true); };
+    menu.at[kSettled] = [](const app::window::WindowFrame& f) {
+        f.audio.start({"SonidoKaching", 1.2f}, 1.f, true);
+    };
     menu.at[tap] = [](const app::window::WindowFrame& f) { windowtest::tapOn(f, "BotonSilenciar"); };
     menu.after = [&](const app::window::WindowFrame& f) {
         if (f.frame < kSettled) return;

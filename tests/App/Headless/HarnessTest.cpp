@@ -68,7 +68,8 @@ TEST(Harness, ExitStatusAndMessages) {
         {"\"scene\"\n", 2, "script error: line 1: a command is a bare word, not quoted text"},
         {"wait 4e7\n", 2, "script error: line 1: wait takes a time from 0 to 1000000 seconds"},
         {"wait 1000000.1\n", 2, "script error: line 1: wait takes a time"},
-        {std::string(app::headless::Harness::kMaxLineBytes, 'x') + "\n", 2, "script error: line 1: unknown command"},
+        {std::string(app::headless::Harness::kMaxLineBytes, 'x') + "\n", 2,
+         "script error: line 1: unknown command"},
         {"scene\n" + std::string(app::headless::Harness::kMaxLineBytes + 1, '#'), 2,
          "script error: line 2: longer than 1048576 bytes"},
         {"scene", 0, ""}, // a last line without its end
@@ -88,7 +89,8 @@ TEST(Harness, LoadTakesEffectAtTheNextFrame) {
 }
 
 TEST(Harness, ParseKeepsQuotedTextWhole) {
-    auto line = app::headless::Harness::parse(R"(send Canvas Say "hola, \"amigo\"  #no comment" 3 # comment)", 7);
+    auto line =
+        app::headless::Harness::parse(R"(send Canvas Say "hola, \"amigo\"  #no comment" 3 # comment)", 7);
     EXPECT_EQ(line.command, "send");
     ASSERT_EQ(line.args.size(), 4u);
     EXPECT_EQ(line.args[2], "hola, \"amigo\"  #no comment");

@@ -315,7 +315,8 @@ TEST(InputCommands, ExpectTextAndTheInterfacePartsOfShow) {
         << s.err.str();
     EXPECT_EQ(s.run("expect-text Player \"x\"\n"), 2);
 
-    EXPECT_EQ(app::headless::describeUi(*s.world.find("Etiqueta")), " text=\"Hola \\\"mundo\\\"\" color=1,0.5,0,1");
+    EXPECT_EQ(app::headless::describeUi(*s.world.find("Etiqueta")),
+              " text=\"Hola \\\"mundo\\\"\" color=1,0.5,0,1");
     EXPECT_EQ(app::headless::describeUi(*s.world.find("PanelNotificacion")), " color=0.678,0.078,0,0.784");
     EXPECT_EQ(app::headless::describeUi(*s.world.find("BotonBloqueado")), " color=1,1,1,1 interactable=0");
     EXPECT_EQ(app::headless::describeUi(*s.player), "");
