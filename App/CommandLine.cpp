@@ -18,7 +18,7 @@ int runHeadless(const Options& o) {
     std::filesystem::path data =
         o.dataDir.empty() ? engine::files::defaultDataDir() : std::filesystem::path(o.dataDir);
     engine::World world(engine::WorldOptions{data, o.seed});
-    registerGameScenes(world);
+    scenes::registerGameScenes(world);
     if (!world.hasScene(o.scene)) {
         std::cerr << "bodyguard: no scene named " << o.scene << "\n";
         return 2;

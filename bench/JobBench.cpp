@@ -36,7 +36,7 @@ struct Job {
         RunStatics::resetAll();
         EnemySpawner::NumeroDeDificultad = 1;
         world = std::make_unique<engine::World>(engine::WorldOptions{dataDir, 7});
-        registerGameScenes(*world);
+        scenes::registerGameScenes(*world);
         world->loadScene("Nivel1");
         world->stepFrames(2);
         if (!started) return;

@@ -43,7 +43,7 @@ void BM_SaveBesideBareWrite(benchmark::State& state) {
     fs::create_directories(dir);
     RunStatics::resetAll();
     auto world = std::make_unique<engine::World>(engine::WorldOptions{dir, 7});
-    registerGameScenes(*world);
+    scenes::registerGameScenes(*world);
     world->loadScene("Menu");
     world->stepFrames(2); // the menu loads the save, so the game may write it
     CargarYGuardar::Guardar();

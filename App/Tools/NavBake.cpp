@@ -30,7 +30,7 @@ std::vector<SceneBake> bakeGameScenes(const std::filesystem::path& dataDir) {
     std::vector<std::string> names;
     {
         engine::World world;
-        registerGameScenes(world);
+        scenes::registerGameScenes(world);
         for (int i = 0; auto name = world.sceneNameOf(i); ++i)
             names.push_back(*name);
     }
@@ -38,7 +38,7 @@ std::vector<SceneBake> bakeGameScenes(const std::filesystem::path& dataDir) {
     for (const std::string& name : names) {
         std::filesystem::create_directories(dataDir / name);
         engine::World world(engine::WorldOptions{dataDir / name, 0});
-        registerGameScenes(world);
+        scenes::registerGameScenes(world);
         // The navigation service is there from the first scene on, as in a run that comes back
         // to the menu from a level: a scene builds its mesh even when nothing in it walks yet.
         world.service<engine::NavMesh>();

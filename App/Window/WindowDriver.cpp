@@ -271,7 +271,7 @@ int play(const GameWindow& w, const Options& o, const WindowRunLimits& limits) {
     sound::AudioDevice audio;
     engine::World world(engine::WorldOptions{data, o.seed});
     if (audio.isOpen()) world.service<engine::AudioService>().setOutput(&audio);
-    registerGameScenes(world);
+    scenes::registerGameScenes(world);
     if (!world.hasScene(o.scene)) {
         std::cerr << "bodyguard: no scene named " << o.scene << "\n";
         return 2;

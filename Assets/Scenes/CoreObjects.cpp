@@ -11,6 +11,8 @@
 #include "Sounds/SoundManager.h"
 #include "Templates/Sounds.h"
 
+namespace scenes {
+
 void createCoreObjects(engine::World& world) {
     world.createObject("GameManager").addComponent<GameManager>();
 
@@ -23,5 +25,7 @@ void createCoreObjects(engine::World& world) {
     // Only the first scene's pair serves the run; later ones remove themselves.
     world.createObject("InterstitialAdvert").addComponent<InterstitialAdvert>();
     world.createObject("RewardedAdvert").addComponent<RewardedAdvert>();
-    overlays::addFadeOverlay(world);
+    ui::overlays::addFadeOverlay(world);
 }
+
+} // namespace scenes

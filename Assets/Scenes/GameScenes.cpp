@@ -4,7 +4,11 @@
 #include "Scenes/LevelScenes.h"
 #include "Scenes/MenuScene.h"
 
+namespace scenes {
+
 void registerGameScenes(engine::World& world) {
     world.registerScene("Menu", 0, buildMenuScene);
     registerLevelScenes(world);
 }
+
+} // namespace scenes

@@ -11,7 +11,7 @@
 #include "Scenes/Ui/SceneUi.h"
 #include "Templates/Shapes.h"
 
-namespace menuplay {
+namespace scenes::menuplay {
 
 namespace {
 
@@ -33,13 +33,13 @@ void slab(engine::World& world, GameObject& room, const char* name, Vec3 centre,
 
 engine::Button& menuButton(engine::World& world, GameObject& parent, const std::string& name,
                            const char* caption, Vec2 anchor, Vec2 centre, Vec2 size) {
-    GameObject& o = sceneui::placed(world, parent, name, anchor, centre, size);
-    return sceneui::button(o, {0.15f, 0.15f, 0.15f, 0.9f}, caption, 30, "Texto" + name.substr(5));
+    GameObject& o = ui::placed(world, parent, name, anchor, centre, size);
+    return ui::button(o, {0.15f, 0.15f, 0.15f, 0.9f}, caption, 30, "Texto" + name.substr(5));
 }
 
 } // namespace
 
-PlayerRig buildMenuRoom(engine::World& world, GameObject& canvasObject) {
+rig::PlayerRig buildMenuRoom(engine::World& world, GameObject& canvasObject) {
     GameObject& room = world.createObject("SalaMenu");
     const float t = 0.2f;
     slab(world, room, "Suelo", {0, -t / 2, 0}, {2 * kRoomHalf, t, 2 * kRoomHalf});
@@ -49,46 +49,46 @@ PlayerRig buildMenuRoom(engine::World& world, GameObject& canvasObject) {
     slab(world, room, "ParedEste", {kRoomHalf, kWallHeight / 2, 0}, {t, kWallHeight, 2 * kRoomHalf});
     slab(world, room, "ParedOeste", {-kRoomHalf, kWallHeight / 2, 0}, {t, kWallHeight, 2 * kRoomHalf});
 
-    PlayerRig rig = buildPlayerRig(world, canvasObject, {0, 0, 0});
+    rig::PlayerRig rig = rig::buildPlayerRig(world, canvasObject, {0, 0, 0});
     // Nobody walks in the menu: it has no stick.
     if (rig.joystick) rig.joystick->gameObject().setActive(false);
-    GameObject& backdrop =
-        sceneui::stretched(world, canvasObject, "FondoMenu", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    GameObject& backdrop = ui::stretched(world, canvasObject, "FondoMenu", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     backdrop.addComponent<engine::Image>().setColor({0.08f, 0.09f, 0.12f, 1});
     return rig;
 }
 
-void buildMenuChoices(engine::World& world, GameObject& parent, CanvasScript& canvas, const PlayerRig& rig) {
-    jobui::buildNotificationPanel(world, parent, canvas, 60);
+void buildMenuChoices(engine::World& world, GameObject& parent, CanvasScript& canvas,
+                      const rig::PlayerRig& rig) {
+    ui::jobui::buildNotificationPanel(world, parent, canvas, 60);
 
     // A column left of the game-wide settings, the hardest at the bottom.
-    using namespace sceneui::anchors;
+    using namespace scenes::ui::anchors;
     for (int i = 0; i < 5; ++i) {
         const std::string name = "BotonDificultad" + std::to_string(i + 1);
         menuButton(world, parent, name, kDifficultyCaptions[i], kBottomLeft, {400, 540.f - 115.f * float(i)},
                    {340, 90})
-            .onClick.push_back(sceneui::call(canvas.gameObject(), "DefineDificultad", i + 1));
+            .onClick.push_back(ui::call(canvas.gameObject(), "DefineDificultad", i + 1));
     }
     // The tap-counting control hides in a corner, drawn as nothing.
-    GameObject& trick = sceneui::placed(world, parent, "BotonTruco", kBottomRight, {-90, 60}, {120, 80});
-    sceneui::button(trick, Color::clear(), nullptr)
-        .onClick.push_back(sceneui::call(canvas.gameObject(), "TrucoPoliticas"));
+    GameObject& trick = ui::placed(world, parent, "BotonTruco", kBottomRight, {-90, 60}, {120, 80});
+    ui::button(trick, Color::clear(), nullptr)
+        .onClick.push_back(ui::call(canvas.gameObject(), "TrucoPoliticas"));
 
     // The endless mode's labels; the remaining-enemies label the spawner writes stays hidden here.
-    jobui::buildEndlessLabels(world, parent, canvas);
+    ui::jobui::buildEndlessLabels(world, parent, canvas);
     engine::Text& remaining =
-        sceneui::label(world, parent, "EnemigosRestantesText", "", {0.5f, 1}, {0, -160}, {700, 60}, 36);
+        ui::label(world, parent, "EnemigosRestantesText", "", {0.5f, 1}, {0, -160}, {700, 60}, 36);
     remaining.gameObject().setActive(false);
     canvas.EnemigosRestantesText = &remaining;
 
     if (GameObject* options = rig.optionsPanel) {
         menuButton(world, parent, "BotonOpciones", "Opciones", kBottomLeft, {110, 60}, {180, 80})
-            .onClick.push_back(sceneui::call(*options, "SetActive", true));
+            .onClick.push_back(ui::call(*options, "SetActive", true));
         menuButton(world, *options, "BotonCerrarOpciones", "Cerrar", {0.5f, 0.5f}, {0, -200}, {300, 90})
-            .onClick.push_back(sceneui::call(*options, "SetActive", false));
+            .onClick.push_back(ui::call(*options, "SetActive", false));
         // Over everything else of the menu.
         options->transform().setParent(&canvas.gameObject().transform(), false);
     }
 }
 
-} // namespace menuplay
+} // namespace scenes::menuplay

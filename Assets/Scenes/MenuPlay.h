@@ -6,20 +6,20 @@
 // tap-counting control, the endless mode's labels and the control that opens the options panel.
 //
 // A menu builds its canvas, then
-//     PlayerRig rig = menuplay::buildMenuRoom(world, canvasObject);
+//     rig::PlayerRig rig = menuplay::buildMenuRoom(world, canvasObject);
 // then its own controls, and last menuplay::buildMenuChoices(world, parent, canvas, rig), which
 // places the choices under `parent` (the canvas, or a panel of it) and binds them to the canvas.
 #include "Scenes/Rig/PlayerRig.h"
 
 class CanvasScript;
 
-namespace menuplay {
+namespace scenes::menuplay {
 
 inline constexpr const char* kDifficultyCaptions[5] = {"Normal", "Difícil", "Muy Difícil", "Extremo",
                                                        "Infinito"};
 
-PlayerRig buildMenuRoom(engine::World& world, engine::GameObject& canvasObject);
+rig::PlayerRig buildMenuRoom(engine::World& world, engine::GameObject& canvasObject);
 void buildMenuChoices(engine::World& world, engine::GameObject& parent, CanvasScript& canvas,
-                      const PlayerRig& rig);
+                      const rig::PlayerRig& rig);
 
-} // namespace menuplay
+} // namespace scenes::menuplay

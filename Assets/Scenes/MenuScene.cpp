@@ -6,12 +6,14 @@
 #include "Engine/Core/World.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
-#include "Scenes/Ui/AdvertUi.h"
 #include "Scenes/CoreObjects.h"
 #include "Scenes/MenuPlay.h"
+#include "Scenes/Ui/AdvertUi.h"
 #include "Scenes/Ui/Overlays.h"
 #include "Scenes/Ui/SceneUi.h"
 #include "Scenes/Ui/ShopUi.h"
+
+namespace scenes {
 
 namespace {
 
@@ -22,10 +24,10 @@ using engine::Vec2;
 engine::Button& button(engine::World& world, engine::GameObject& parent, const std::string& name,
                        const char* caption, const std::string& captionName, Vec2 anchor, Vec2 position,
                        const char* operation, engine::OpArg arg = {}) {
-    auto& o = sceneui::placed(world, parent, name, anchor, position, {420, 90});
-    auto& b = sceneui::button(o, {0.15f, 0.15f, 0.15f, 0.9f}, caption, 30, captionName);
+    auto& o = ui::placed(world, parent, name, anchor, position, {420, 90});
+    auto& b = ui::button(o, {0.15f, 0.15f, 0.15f, 0.9f}, caption, 30, captionName);
     engine::GameObject& canvas = parent.getComponentInParent<CanvasScript>()->gameObject();
-    b.onClick.push_back(sceneui::call(canvas, operation, std::move(arg)));
+    b.onClick.push_back(ui::call(canvas, operation, std::move(arg)));
     return b;
 }
 
@@ -33,17 +35,17 @@ engine::Button& button(engine::World& world, engine::GameObject& parent, const s
 
 void buildMenuScene(engine::World& world) {
     createCoreObjects(world);
-    overlays::addIntro(world);
+    ui::overlays::addIntro(world);
 
-    CanvasScript& canvas = sceneui::canvas(world, true);
+    CanvasScript& canvas = ui::canvas(world, true);
     engine::GameObject& canvasObject = canvas.gameObject();
-    const PlayerRig rig = menuplay::buildMenuRoom(world, canvasObject); // brings the camera
+    const rig::PlayerRig rig = menuplay::buildMenuRoom(world, canvasObject); // brings the camera
     // Over the room's backdrop, the whole menu lies inside the screen's safe area.
-    engine::GameObject& menu = overlays::safeAreaPanel(world, canvasObject, "AreaSeguraMenu");
+    engine::GameObject& menu = ui::overlays::safeAreaPanel(world, canvasObject, "AreaSeguraMenu");
 
-    using namespace sceneui::anchors;
-    canvas.MonedasText = &sceneui::withCoin(
-        sceneui::label(world, menu, "MonedasText", ": 0", kTopLeft, {220, -60}, {360, 70}, 40));
+    using namespace scenes::ui::anchors;
+    canvas.MonedasText =
+        &ui::withCoin(ui::label(world, menu, "MonedasText", ": 0", kTopLeft, {220, -60}, {360, 70}, 40));
 
     auto& removeAds = button(world, menu, "BotonComprarQuitarAnuncios", "Eliminar Anuncios",
                              "TextoEliminarAnuncios", kMiddle, {0, 300}, "GMComprarQuitarAnuncios");
@@ -66,7 +68,9 @@ void buildMenuScene(engine::World& world) {
     menuplay::buildMenuChoices(world, menu, canvas, rig);
 
     // Last, so its panel is drawn over every other control of the menu.
-    buildShop(world, canvas, menu, {0, -430}, &rig);
+    ui::buildShop(world, canvas, menu, {0, -430}, &rig);
     // The reward panel comes after a watched advert, so it goes over the shop's too.
-    buildAdvertControls(world, canvas, menu, kMiddle, {460, -150});
+    ui::buildAdvertControls(world, canvas, menu, kMiddle, {460, -150});
 }
+
+} // namespace scenes

@@ -37,8 +37,8 @@ engine::World& GameCoreTest::world() {
         world_ = std::make_unique<engine::World>(engine::WorldOptions{dataDir, 11});
         // Numbers are written the same wherever the tests run; a test of another culture sets it.
         engine::NumberFormat::of(*world_) = engine::NumberFormat::forLocale("C");
-        registerGameScenes(*world_);
-        world_->registerScene("Nivel1", 1, buildMenuScene);
+        scenes::registerGameScenes(*world_);
+        world_->registerScene("Nivel1", 1, scenes::buildMenuScene);
     }
     return *world_;
 }

@@ -14,7 +14,7 @@
 #include "FPS/DestructibleObject.h"
 #include "Templates/Destructibles.h"
 
-namespace arenas {
+namespace scenes::levels::arenas {
 
 namespace {
 
@@ -467,4 +467,4 @@ Arena build(engine::World& world, int level) {
     return arena;
 }
 
-} // namespace arenas
+} // namespace scenes::levels::arenas

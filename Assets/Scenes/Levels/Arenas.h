@@ -17,7 +17,7 @@ class GameObject;
 class World;
 } // namespace engine
 
-namespace arenas {
+namespace scenes::levels::arenas {
 
 inline constexpr int kArenaCount = 6;
 
@@ -40,4 +40,4 @@ struct Arena {
 // error and builds the first arena, so a level always has ground under the player.
 Arena build(engine::World& world, int level);
 
-} // namespace arenas
+} // namespace scenes::levels::arenas

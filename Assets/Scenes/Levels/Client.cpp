@@ -14,7 +14,7 @@
 #include "Persona/PersonaScript.h"
 #include "Templates/Shapes.h"
 
-namespace client {
+namespace scenes::levels::client {
 
 namespace {
 
@@ -159,4 +159,4 @@ ClientesManager& buildClient(engine::World& world, GameObject& clientes) {
     return manager;
 }
 
-} // namespace client
+} // namespace scenes::levels::client

@@ -14,7 +14,7 @@ struct AnimatorController;
 
 class ClientesManager;
 
-namespace client {
+namespace scenes::levels::client {
 
 inline constexpr int kFigureCount = 7;
 inline constexpr float kHealth = 100;
@@ -24,4 +24,4 @@ std::shared_ptr<const engine::AnimatorController> figureController();
 
 ClientesManager& buildClient(engine::World& world, engine::GameObject& clientes);
 
-} // namespace client
+} // namespace scenes::levels::client

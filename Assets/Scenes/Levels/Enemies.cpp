@@ -13,7 +13,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/MeshRenderer.h"
 
-namespace enemies {
+namespace scenes::levels::enemies {
 
 namespace {
 
@@ -209,4 +209,4 @@ void build(engine::World& world, const std::vector<GameObject*>& spawnPoints) {
     build(world, *spawner, spawnPoints);
 }
 
-} // namespace enemies
+} // namespace scenes::levels::enemies

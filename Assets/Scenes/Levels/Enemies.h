@@ -12,7 +12,7 @@ class World;
 
 class EnemySpawner;
 
-namespace enemies {
+namespace scenes::levels::enemies {
 
 // Bodies are named like the spawner's fields: Orco1..Orco4, PoliHombre1, PoliMujer2, PoliHombre3,
 // PoliMujer4, Zombie1..Zombie3. Each is tagged "Enemy" on the default layer, where shots and
@@ -24,4 +24,4 @@ void build(engine::World& world, EnemySpawner& spawner, const std::vector<engine
 // nothing.
 void build(engine::World& world, const std::vector<engine::GameObject*>& spawnPoints);
 
-} // namespace enemies
+} // namespace scenes::levels::enemies

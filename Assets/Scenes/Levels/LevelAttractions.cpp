@@ -15,6 +15,8 @@
 #include "Scenes/Ui/SceneUi.h"
 #include "Templates/Attractions.h"
 
+namespace scenes::levels {
+
 namespace {
 
 using engine::GameObject;
@@ -102,9 +104,9 @@ void buildDonkey(engine::World& world, const arenas::Arena& arena) {
 }
 
 void buildPurchaseControl(engine::World& world, CanvasScript& canvas, GameObject& hud) {
-    GameObject& control = sceneui::placed(world, hud, "ComprarBurro", {0, 0.5f}, {230, 0}, {380, 90});
-    sceneui::button(control, {0.45f, 0.2f, 0.5f, 0.9f}, "Burro Bailarín 70", 28, "ComprarBurroText")
-        .onClick.push_back(sceneui::call(canvas.gameObject(), "ComprarBurroBailarin"));
+    GameObject& control = ui::placed(world, hud, "ComprarBurro", {0, 0.5f}, {230, 0}, {380, 90});
+    ui::button(control, {0.45f, 0.2f, 0.5f, 0.9f}, "Burro Bailarín 70", 28, "ComprarBurroText")
+        .onClick.push_back(ui::call(canvas.gameObject(), "ComprarBurroBailarin"));
     canvas.ComprarBurro = &control;
 }
 
@@ -122,3 +124,5 @@ void build(engine::World& world, int level, const arenas::Arena& arena, CanvasSc
 }
 
 } // namespace attractions
+
+} // namespace scenes::levels

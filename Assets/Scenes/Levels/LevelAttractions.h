@@ -9,14 +9,14 @@ class World;
 
 class CanvasScript;
 
-namespace arenas {
+namespace scenes::levels::arenas {
 struct Arena;
 }
 
-namespace attractions {
+namespace scenes::levels::attractions {
 
 // For level `level` (1..6) of `arena`; the control goes under `hud` (the canvas's safe area).
 void build(engine::World& world, int level, const arenas::Arena& arena, CanvasScript& canvas,
            engine::GameObject& hud);
 
-} // namespace attractions
+} // namespace scenes::levels::attractions

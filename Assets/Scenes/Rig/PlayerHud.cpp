@@ -12,22 +12,22 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
-#include "Scenes/Ui/Overlays.h"
 #include "Scenes/Rig/PlayerRig.h"
+#include "Scenes/Ui/Overlays.h"
 #include "Scenes/Ui/SceneUi.h"
 #include "TouchField/FixedTouchField.h"
 
-namespace rig {
+namespace scenes::rig {
 
 namespace {
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-using sceneui::button;
-using sceneui::call;
-using sceneui::placed;
-using sceneui::stretched;
+using ui::button;
+using ui::call;
+using ui::placed;
+using ui::stretched;
 
 // The look sensitivity both sliders set.
 constexpr float kSensitivityMin = 0.05f;
@@ -35,7 +35,7 @@ constexpr float kSensitivityMax = 1.f;
 constexpr float kSensitivityStart = 0.25f;
 
 // Anchors on the canvas.
-using namespace sceneui::anchors;
+using namespace scenes::ui::anchors;
 
 // The controls the canvas's script is handed.
 struct CanvasControls {
@@ -179,7 +179,7 @@ void buildHud(engine::World& world, GameObject& canvas, PlayerRig& r) {
     CanvasControls controls;
     addLookAreas(world, canvas, r);
     addAimMarks(world, canvas, r);
-    GameObject& safe = overlays::safeAreaPanel(world, canvas, "AreaSegura");
+    GameObject& safe = ui::overlays::safeAreaPanel(world, canvas, "AreaSegura");
     r.safeArea = &safe;
     addCombatControls(world, canvas, safe, r, controls);
     addWeaponPanel(world, canvas, safe, controls);
@@ -187,4 +187,4 @@ void buildHud(engine::World& world, GameObject& canvas, PlayerRig& r) {
     handToCanvasScript(canvas, r, controls);
 }
 
-} // namespace rig
+} // namespace scenes::rig

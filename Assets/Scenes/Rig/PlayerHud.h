@@ -8,11 +8,11 @@ class GameObject;
 class World;
 } // namespace engine
 
-struct PlayerRig;
+namespace scenes::rig {
 
-namespace rig {
+struct PlayerRig;
 
 // Fills the HUD fields of `r` (and reads r.player, so build the body first).
 void buildHud(engine::World& world, engine::GameObject& canvas, PlayerRig& r);
 
-} // namespace rig
+} // namespace scenes::rig

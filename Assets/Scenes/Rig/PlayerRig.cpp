@@ -32,6 +32,8 @@
 #include "Templates/WeaponEffects.h"
 #include "TouchField/FixedTouchField.h"
 
+namespace scenes::rig {
+
 using engine::AudioClip;
 using engine::Color;
 using engine::GameObject;
@@ -57,7 +59,7 @@ std::vector<AudioClip> footstepClips() {
 void addBody(engine::World& world, Vec3 position, PlayerRig& r) {
     GameObject& player = world.createObject("Player");
     player.setTag("Player");
-    player.setLayer(scenes::kPlayerLayer);
+    player.setLayer(kPlayerLayer);
     player.transform().setPosition(position);
     r.player = &player;
     auto& body = player.addComponent<engine::CharacterController>();
@@ -87,7 +89,7 @@ void addCameras(engine::World& world, PlayerRig& r) {
     view.transform().setLocalPosition({0, 1.6f, 0});
     auto& cam = view.addComponent<engine::Camera>();
     cam.fieldOfView = 60;
-    cam.cullingMask = ~std::uint32_t(engine::LayerMask::of(scenes::kWeaponLayer));
+    cam.cullingMask = ~std::uint32_t(engine::LayerMask::of(kWeaponLayer));
     view.addComponent<engine::AudioListener>();
     r.viewCamera = &view;
     r.mainCamera = &cam;
@@ -98,7 +100,7 @@ void addCameras(engine::World& world, PlayerRig& r) {
     weaponCam.fieldOfView = 55;
     weaponCam.depth = 1;
     weaponCam.clearDepthOnly = true;
-    weaponCam.cullingMask = std::uint32_t(engine::LayerMask::of(scenes::kWeaponLayer));
+    weaponCam.cullingMask = std::uint32_t(engine::LayerMask::of(kWeaponLayer));
     r.weaponCamera = &weaponCam;
 }
 
@@ -106,7 +108,7 @@ void addCameras(engine::World& world, PlayerRig& r) {
 
 GameObject& weaponObject(engine::World& world, GameObject& parent, const char* name, Vec3 at) {
     GameObject& o = world.createObject(name, &parent);
-    o.setLayer(scenes::kWeaponLayer);
+    o.setLayer(kWeaponLayer);
     o.transform().setLocalPosition(at);
     return o;
 }
@@ -144,7 +146,7 @@ GameObject& addGloves(engine::World& world, GameObject& weapon, const char* name
 }
 
 void applyDesign(WeaponRanged& w, const FirearmDesign& d) {
-    w.Layer = scenes::kShotMask;
+    w.Layer = kShotMask;
     w.fireRate = d.fireRateSeconds;
     w.damage = d.damage;
     w.range = d.rangeMetres;
@@ -229,7 +231,7 @@ WeaponMelee& melee(engine::World& world, GameObject& manager, const char* name,
          {0.7f, 0.7f, 0.75f});
     o.addComponent<engine::Animator>().setController(std::move(controller));
     auto& m = o.addComponent<WeaponMelee>();
-    m.Layer = scenes::kShotMask;
+    m.Layer = kShotMask;
     m.attackRate = d.attackRateSeconds;
     m.damage = d.damage;
     m.range = d.rangeMetres;
@@ -269,7 +271,7 @@ ThrowGrenadeManager& grenadeArms(engine::World& world, GameObject& manager, Play
 // The weapon set under the view: both sets of arms, then the four weapons in their order.
 void addWeaponSet(engine::World& world, PlayerRig& r) {
     GameObject& managerObject = world.createObject("WeaponManager", r.viewCamera);
-    managerObject.setLayer(scenes::kWeaponLayer);
+    managerObject.setLayer(kWeaponLayer);
     auto& weaponVoice = managerObject.addComponent<engine::AudioSource>();
     weaponVoice.playOnAwake = false;
     auto& manager = managerObject.addComponent<WeaponManager>();
@@ -332,8 +334,8 @@ void bindInputActions(engine::World& world, PlayerRig& r) {
 } // namespace
 
 PlayerRig buildPlayerRig(engine::World& world, GameObject& canvas, Vec3 position) {
-    engine::LayerMask::setName(scenes::kWeaponLayer, "Weapon");
-    engine::LayerMask::setName(scenes::kPlayerLayer, "Player");
+    engine::LayerMask::setName(kWeaponLayer, "Weapon");
+    engine::LayerMask::setName(kPlayerLayer, "Player");
     PlayerRig r;
     addBody(world, position, r);
     addCameras(world, r);
@@ -343,3 +345,5 @@ PlayerRig buildPlayerRig(engine::World& world, GameObject& canvas, Vec3 position
     bindInputActions(world, r);
     return r;
 }
+
+} // namespace scenes::rig

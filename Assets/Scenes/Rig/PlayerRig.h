@@ -5,7 +5,7 @@
 // strike and the grenade throw, their animation state machines, and the HUD controls the player
 // and the weapons read, bound to the canvas.
 //
-// A level builds its canvas first (sceneui::canvas, laid out for 1920 x 1080), then calls
+// A level builds its canvas first (ui::canvas, laid out for 1920 x 1080), then calls
 //     PlayerRig rig = buildPlayerRig(world, canvas, startPosition);
 // and, if it wants a start pose of its own, adds a PosicionesJugadorScript with Jugador =
 // rig.player. The rig:
@@ -36,6 +36,8 @@ class ThrowGrenadeManager;
 class WeaponManager;
 class WeaponMelee;
 class WeaponRanged;
+
+namespace scenes::rig {
 
 struct PlayerRig {
     engine::GameObject* player = nullptr; // "Player", tagged "Player"
@@ -78,3 +80,5 @@ struct PlayerRig {
 // must carry CanvasScript. The objects come to life at the next frame, or with the scene when
 // called from a scene builder.
 PlayerRig buildPlayerRig(engine::World& world, engine::GameObject& canvas, engine::Vec3 position = {});
+
+} // namespace scenes::rig

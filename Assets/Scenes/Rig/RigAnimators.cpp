@@ -13,7 +13,7 @@ using engine::AnimatorParameter;
 using engine::AnimatorParameterType;
 using engine::AnimatorTransition;
 
-namespace rig {
+namespace scenes::rig {
 
 namespace {
 
@@ -181,4 +181,4 @@ std::shared_ptr<const AnimatorController> grenadeController() {
     return c;
 }
 
-} // namespace rig
+} // namespace scenes::rig

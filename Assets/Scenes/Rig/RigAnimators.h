@@ -8,11 +8,11 @@
 #include "Engine/Animation/AnimatorController.h"
 #include "Scenes/Rig/WeaponDesigns.h"
 
-namespace rig {
+namespace scenes::rig {
 
 std::shared_ptr<const engine::AnimatorController> firearmController(const FirearmDesign& design);
 std::shared_ptr<const engine::AnimatorController> meleeController();
 std::shared_ptr<const engine::AnimatorController> quickMeleeController();
 std::shared_ptr<const engine::AnimatorController> grenadeController();
 
-} // namespace rig
+} // namespace scenes::rig

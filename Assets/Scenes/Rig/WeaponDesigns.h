@@ -5,7 +5,7 @@
 #include "Engine/Core/Math.h"
 #include "FPS/WeaponRanged.h"
 
-namespace rig {
+namespace scenes::rig {
 
 // How long the put-away animation takes; the weapon set waits as long before the change.
 inline constexpr float kSwitchDelaySeconds = 0.5f;
@@ -115,4 +115,4 @@ struct MeleeDesign {
 
 inline const MeleeDesign kMeleeHands{};
 
-} // namespace rig
+} // namespace scenes::rig

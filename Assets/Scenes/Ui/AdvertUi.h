@@ -12,5 +12,9 @@ class GameObject;
 class World;
 } // namespace engine
 
+namespace scenes::ui {
+
 void buildAdvertControls(engine::World& world, CanvasScript& canvas, engine::GameObject& parent,
                          engine::Vec2 anchor, engine::Vec2 centre);
+
+} // namespace scenes::ui

@@ -8,18 +8,18 @@
 #include "Engine/UI/Text.h"
 #include "Scenes/Ui/SceneUi.h"
 
-namespace jobui {
+namespace scenes::ui::jobui {
 
 namespace {
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-using sceneui::call;
-using sceneui::label;
-using sceneui::placed;
+using ui::call;
+using ui::label;
+using ui::placed;
 
-using namespace sceneui::anchors;
+using namespace scenes::ui::anchors;
 constexpr Color kDialogueFace{0.12f, 0.12f, 0.16f, 0.95f};
 constexpr Color kGo{0.2f, 0.5f, 0.2f, 0.9f};
 constexpr Color kPlain{0.25f, 0.25f, 0.3f, 0.9f};
@@ -29,7 +29,7 @@ GameObject& control(engine::World& world, GameObject& parent, const char* name, 
                     const char* captionName, Vec2 anchor, Vec2 centre, Vec2 size, Color face,
                     engine::Button** out = nullptr) {
     GameObject& o = placed(world, parent, name, anchor, centre, size);
-    engine::Button& b = sceneui::button(o, face, caption, 30, captionName);
+    engine::Button& b = ui::button(o, face, caption, 30, captionName);
     if (out) *out = &b;
     return o;
 }
@@ -152,8 +152,7 @@ void buildJobUi(engine::World& world, GameObject& canvasObject, GameObject& hud,
     canvas.BotonHablarCliente = &talkControl;
 
     // Drawn over the whole HUD: while a dialogue is open nothing else takes a touch.
-    GameObject& panel =
-        sceneui::stretched(world, canvasObject, "PanelDialogo", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    GameObject& panel = ui::stretched(world, canvasObject, "PanelDialogo", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     panel.addComponent<engine::Image>().setColor({0, 0, 0, 0.55f});
     requestDialogue(world, canvasObject, canvas, panel);
     canvas.DialogoTrabajoCompletado =
@@ -177,4 +176,4 @@ void buildJobUi(engine::World& world, GameObject& canvasObject, GameObject& hud,
     }
 }
 
-} // namespace jobui
+} // namespace scenes::ui::jobui

@@ -12,7 +12,7 @@ class World;
 
 class CanvasScript;
 
-namespace jobui {
+namespace scenes::ui::jobui {
 
 // The notification panel "PanelNotificacion" with its text, hidden, centred `fromTop` canvas
 // units below the top edge: drawn over the controls but never in a finger's way.
@@ -29,4 +29,4 @@ void buildEndlessLabels(engine::World& world, engine::GameObject& canvasObject, 
 void buildJobUi(engine::World& world, engine::GameObject& canvasObject, engine::GameObject& hud,
                 CanvasScript& canvas, engine::GameObject* pausePanel);
 
-} // namespace jobui
+} // namespace scenes::ui::jobui

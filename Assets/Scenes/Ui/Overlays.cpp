@@ -14,7 +14,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Scenes/Ui/SceneUi.h"
 
-namespace overlays {
+namespace scenes::ui::overlays {
 
 namespace {
 
@@ -67,7 +67,7 @@ std::shared_ptr<const engine::AnimatorController> fadeController() {
 } // namespace
 
 GameObject& safeAreaPanel(engine::World& world, GameObject& canvas, const std::string& name) {
-    GameObject& panel = sceneui::stretched(world, canvas, name, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    GameObject& panel = ui::stretched(world, canvas, name, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     if (auto* script = canvas.getComponent<CanvasScript>())
         script->safeAreaPanels.push_back(panel.getComponent<engine::RectTransform>());
     else
@@ -77,7 +77,7 @@ GameObject& safeAreaPanel(engine::World& world, GameObject& canvas, const std::s
 
 FadeScript& addFadeOverlay(engine::World& world) {
     GameObject& root = overlayCanvas(world, "CanvasFundido", kFadeOrder);
-    GameObject& fade = sceneui::stretched(world, root, "Fundido", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    GameObject& fade = ui::stretched(world, root, "Fundido", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     passThroughImage(fade, engine::Color::clear());
     fade.addComponent<engine::Animator>().setController(fadeController());
     return fade.addComponent<FadeScript>();
@@ -85,17 +85,17 @@ FadeScript& addFadeOverlay(engine::World& world) {
 
 FadeIntroScript& addIntro(engine::World& world) {
     GameObject& root = overlayCanvas(world, "CanvasIntro", kIntroOrder);
-    GameObject& intro = sceneui::stretched(world, root, "Intro", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    GameObject& intro = ui::stretched(world, root, "Intro", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     // While it plays it takes the touches: nothing of the menu below can be hit unseen.
     intro.addComponent<engine::Image>().setColor(engine::Color::black()); // coloured at start
-    GameObject& logo = sceneui::placed(world, intro, "ImagenLogo", {0.5f, 0.5f}, {0, 80}, {260, 260});
+    GameObject& logo = ui::placed(world, intro, "ImagenLogo", {0.5f, 0.5f}, {0, 80}, {260, 260});
     auto& logoImage = passThroughImage(logo, {0.95f, 0.75f, 0.2f, 1.f});
     engine::Text& text =
-        sceneui::label(world, intro, "TextoLogo", "Bodyguard", {0.5f, 0.5f}, {0, -120}, {900, 100}, 56);
+        ui::label(world, intro, "TextoLogo", "Bodyguard", {0.5f, 0.5f}, {0, -120}, {900, 100}, 56);
     auto& script = intro.addComponent<FadeIntroScript>();
     script.ImagenLogo = &logoImage;
     script.TextoLogo = &text;
     return script;
 }
 
-} // namespace overlays
+} // namespace scenes::ui::overlays

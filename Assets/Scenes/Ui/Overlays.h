@@ -13,7 +13,7 @@ class GameObject;
 class World;
 } // namespace engine
 
-namespace overlays {
+namespace scenes::ui::overlays {
 
 // A panel over the whole of `canvas`, listed in the safe-area panels of its CanvasScript: what is
 // built under it stays clear of notches, rounded corners and system bars.
@@ -25,4 +25,4 @@ FadeScript& addFadeOverlay(engine::World& world);
 // "Intro": the dark background with the logo "ImagenLogo" and its text "TextoLogo".
 FadeIntroScript& addIntro(engine::World& world);
 
-} // namespace overlays
+} // namespace scenes::ui::overlays

@@ -7,7 +7,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 
-namespace sceneui {
+namespace scenes::ui {
 
 using engine::GameObject;
 using engine::Vec2;
@@ -76,4 +76,4 @@ CanvasScript& canvas(engine::World& world, bool isMenu) {
     return script;
 }
 
-} // namespace sceneui
+} // namespace scenes::ui

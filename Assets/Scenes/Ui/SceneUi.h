@@ -14,7 +14,7 @@ namespace engine {
 class World;
 }
 
-namespace sceneui {
+namespace scenes::ui {
 
 // The anchor points of a parent rectangle, for `placed` and `label`.
 namespace anchors {
@@ -45,4 +45,4 @@ engine::Binding call(engine::GameObject& target, const char* operation, engine::
 // to the real one, carrying the scene's CanvasScript.
 CanvasScript& canvas(engine::World& world, bool isMenu);
 
-} // namespace sceneui
+} // namespace scenes::ui

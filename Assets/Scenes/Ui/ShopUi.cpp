@@ -17,16 +17,18 @@
 #include "Tienda/TiendaRifleFrancotiradorPerzonalizarEquipo.h"
 #include "Tienda/TiendaScript.h"
 
+namespace scenes::ui {
+
 namespace {
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-using sceneui::call;
-using sceneui::label;
-using sceneui::placed;
+using ui::call;
+using ui::label;
+using ui::placed;
 
-using namespace sceneui::anchors;
+using namespace scenes::ui::anchors;
 constexpr Color kControlFace{0.2f, 0.2f, 0.25f, 0.95f};
 constexpr Color kLockFace{0.05f, 0.05f, 0.05f, 0.85f};
 // The top strip of the parent the panel leaves free for the coin label.
@@ -55,7 +57,7 @@ constexpr std::array<SkinColours, 4> kSkins = {{
 engine::Button& control(engine::World& world, GameObject& parent, const std::string& name,
                         const char* caption, Vec2 anchor, Vec2 centre, Vec2 size, int fontSize) {
     GameObject& o = placed(world, parent, name, anchor, centre, size);
-    return sceneui::button(o, kControlFace, caption, fontSize, "Texto" + name);
+    return ui::button(o, kControlFace, caption, fontSize, "Texto" + name);
 }
 
 // Drawn over what it locks and catching its touches, so an unowned weapon is neither chosen nor
@@ -150,9 +152,8 @@ void addWeaponColumns(engine::World& world, GameObject& panel, TiendaScript& sho
 
         GameObject* choice = weaponPanel ? weaponPanel->findChild("BotonArma" + std::to_string(i)) : nullptr;
         if (auto* rect = choice ? choice->getComponent<engine::RectTransform>() : nullptr)
-            shop.*(c.weaponLock) =
-                &sceneui::stretched(world, *weaponPanel, c.weaponLockName, rect->anchorMin(),
-                                    rect->anchorMax(), rect->offsetMin(), rect->offsetMax());
+            shop.*(c.weaponLock) = &ui::stretched(world, *weaponPanel, c.weaponLockName, rect->anchorMin(),
+                                                  rect->anchorMax(), rect->offsetMin(), rect->offsetMax());
         else
             shop.*(c.weaponLock) = &placed(world, panel, c.weaponLockName, top, {225, -40}, {130, 36});
         GameObject& weaponLock = *(shop.*(c.weaponLock));
@@ -172,7 +173,7 @@ void addSkinRow(engine::World& world, GameObject& panel, const SkinColours& s, f
         const std::string number = std::to_string(n);
         GameObject& o = placed(world, panel, "Boton" + std::string(s.control) + number, kTopLeft,
                                {700 + 450 * float(n - 1), y}, {420, 95});
-        sceneui::button(o, kControlFace, nullptr).onClick.push_back(call(shop.gameObject(), operation, n));
+        ui::button(o, kControlFace, nullptr).onClick.push_back(call(shop.gameObject(), operation, n));
         GameObject& swatch =
             placed(world, o, "Muestra" + std::string(s.item) + number, {0, 0.5f}, {55, 0}, {80, 75});
         auto& swatchImage = swatch.addComponent<engine::Image>();
@@ -195,7 +196,7 @@ std::shared_ptr<engine::Material> material(const SkinColours& s, int n) {
         engine::Material{"Color" + std::to_string(n) + s.item, s.colours[static_cast<std::size_t>(n - 1)]});
 }
 
-void addSkinApplier(engine::World& world, const PlayerRig& rig) {
+void addSkinApplier(engine::World& world, const rig::PlayerRig& rig) {
     auto& skins = world.createObject("WeaponSkins").addComponent<WeaponSkins>();
     skins.Color1Guantes = material(kSkins[0], 1);
     skins.Color2Guantes = material(kSkins[0], 2);
@@ -221,19 +222,18 @@ void addSkinApplier(engine::World& world, const PlayerRig& rig) {
 } // namespace
 
 void buildShop(engine::World& world, CanvasScript& canvas, GameObject& parent, Vec2 openerCentre,
-               const PlayerRig* rig) {
+               const rig::PlayerRig* rig) {
     GameObject& shopObject = world.createObject("TiendaScript");
     auto& shop = shopObject.addComponent<TiendaScript>();
     if (rig) addSkinApplier(world, *rig);
 
-    canvas.MonedasTiendaText = &sceneui::withCoin(
+    canvas.MonedasTiendaText = &ui::withCoin(
         label(world, parent, "MonedasTiendaText", ": 0", kTopRight, {-220, -60}, {360, 70}, 40));
 
     // The opener first, so the open panel is drawn over it.
     GameObject& opener = placed(world, parent, "BotonTienda", kMiddle, openerCentre, {300, 90});
-    auto& open = sceneui::button(opener, {0.2f, 0.35f, 0.6f, 0.9f}, "Tienda", 30, "TextoTienda");
-    GameObject& panel =
-        sceneui::stretched(world, parent, "PanelTienda", {0, 0}, {1, 1}, {0, 0}, {0, -kTopBar});
+    auto& open = ui::button(opener, {0.2f, 0.35f, 0.6f, 0.9f}, "Tienda", 30, "TextoTienda");
+    GameObject& panel = ui::stretched(world, parent, "PanelTienda", {0, 0}, {1, 1}, {0, 0}, {0, -kTopBar});
     panel.addComponent<engine::Image>().setColor({0.08f, 0.08f, 0.1f, 1.f});
     open.onClick.push_back(call(panel, "SetActive", true));
     control(world, panel, "BotonCerrarTienda", "Cerrar", kTopLeft, {130, -45}, {220, 70}, 28)
@@ -254,3 +254,5 @@ void buildShop(engine::World& world, CanvasScript& canvas, GameObject& parent, V
                "ComprarRifleFrancotirador");
     panel.setActive(false);
 }
+
+} // namespace scenes::ui

@@ -20,12 +20,19 @@
 #include "Engine/Core/Math.h"
 
 class CanvasScript;
-struct PlayerRig;
 
 namespace engine {
 class GameObject;
 class World;
 } // namespace engine
 
+namespace scenes::rig {
+struct PlayerRig;
+}
+
+namespace scenes::ui {
+
 void buildShop(engine::World& world, CanvasScript& canvas, engine::GameObject& parent,
-               engine::Vec2 openerCentre, const PlayerRig* rig);
+               engine::Vec2 openerCentre, const rig::PlayerRig* rig);
+
+} // namespace scenes::ui

@@ -27,7 +27,7 @@ protected:
 
     // The menu's intro, brought to life and started.
     void startIntro() {
-        intro = &overlays::addIntro(*world);
+        intro = &scenes::ui::overlays::addIntro(*world);
         logo = intro->ImagenLogo.get();
         text = intro->TextoLogo.get();
         background = intro->gameObject().getComponent<engine::Image>();
@@ -116,7 +116,7 @@ TEST_F(FadeIntroScriptTest, FirstShowingFadesTheLogoAndTextInAndOutThenTheBackgr
 
 TEST_F(FadeIntroScriptTest, ALaterStartInTheRunRemovesTheIntroAtTheEndOfItsFirstFrame) {
     FadeIntroScript::IntroVista = true;
-    intro = &overlays::addIntro(*world);
+    intro = &scenes::ui::overlays::addIntro(*world);
     world->awakePending();
     frame();
     EXPECT_FALSE(introThere());

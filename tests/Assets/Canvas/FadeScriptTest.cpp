@@ -12,7 +12,7 @@ namespace {
 class FadeScriptTest : public ::testing::Test {
 protected:
     void build() {
-        fade = &overlays::addFadeOverlay(world);
+        fade = &scenes::ui::overlays::addFadeOverlay(world);
         animator = fade->gameObject().getComponent<engine::Animator>();
         image = fade->gameObject().getComponent<engine::Image>();
         world.awakePending();

@@ -20,13 +20,13 @@ void HitBoxProbe::registerOperations(engine::Operations<HitBoxProbe>& ops) {
 namespace {
 
 engine::Text& label(engine::World& w, engine::GameObject& parent, const char* name, bool active) {
-    engine::Text& t = sceneui::label(w, parent, name, "", {0.5f, 0.5f}, {0, 0}, {300, 60}, 30);
+    engine::Text& t = scenes::ui::label(w, parent, name, "", {0.5f, 0.5f}, {0, 0}, {300, 60}, 30);
     t.gameObject().setActive(active);
     return t;
 }
 
 engine::GameObject& panel(engine::World& w, engine::GameObject& parent, const char* name, bool active) {
-    engine::GameObject& o = sceneui::placed(w, parent, name, {0.5f, 0.5f}, {0, 0}, {600, 400});
+    engine::GameObject& o = scenes::ui::placed(w, parent, name, {0.5f, 0.5f}, {0, 0}, {600, 400});
     o.setActive(active);
     return o;
 }
@@ -36,8 +36,8 @@ engine::GameObject& panel(engine::World& w, engine::GameObject& parent, const ch
 void JobTest::loadJob(const JobScene& js) {
     scene = js;
     world().registerScene("Prueba", 7, [this](engine::World& w) {
-        createCoreObjects(w);
-        CanvasScript& c = sceneui::canvas(w, scene.menu);
+        scenes::createCoreObjects(w);
+        CanvasScript& c = scenes::ui::canvas(w, scene.menu);
         engine::GameObject& co = c.gameObject();
         c.MonedasText = &label(w, co, "MonedasText", true);
         c.EnemigosRestantesText = &label(w, co, "EnemigosRestantesText", true);
@@ -72,7 +72,7 @@ void JobTest::loadJob(const JobScene& js) {
             p.transform().setPosition(scene.spawnPoints[i]);
             points.push_back(&p);
         }
-        enemies::build(w, points);
+        scenes::levels::enemies::build(w, points);
         EnemySpawner& s = *w.findIncludingInactive("EnemySpawner")->getComponent<EnemySpawner>();
         if (scene.cantidad > 0) s.Cantidad = scene.cantidad;
         if (scene.tune) scene.tune(s);

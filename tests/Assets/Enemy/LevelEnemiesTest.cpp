@@ -20,7 +20,7 @@ class LevelEnemiesTest : public gamecore::GameCoreTest {
 protected:
     void loadRealLevel(int level) {
         const std::string name = "Nivel" + std::to_string(level);
-        world().registerScene(name, level, [level](engine::World& w) { buildLevelScene(w, level); });
+        world().registerScene(name, level, [level](engine::World& w) { scenes::buildLevelScene(w, level); });
         world().loadScene(name);
         stepFrame();
     }

@@ -35,10 +35,11 @@ FpsTest::~FpsTest() {
 }
 
 void FpsTest::buildLevel(bool bringToLife) {
-    canvas = &sceneui::canvas(*world, false);
+    canvas = &scenes::ui::canvas(*world, false);
     canvasObject = &canvas->gameObject();
-    rig = buildPlayerRig(*world, *canvasObject, {0, 0.02f, 0});
-    jobui::buildNotificationPanel(*world, *canvasObject, *canvas, 200); // every canvas's start shows it
+    rig = scenes::rig::buildPlayerRig(*world, *canvasObject, {0, 0.02f, 0});
+    scenes::ui::jobui::buildNotificationPanel(*world, *canvasObject, *canvas,
+                                              200); // every canvas's start shows it
     box("Suelo", {0, -0.5f, 0}, {200, 1, 200});
     if (bringToLife) world->stepFrame(dt);
 }

@@ -45,7 +45,7 @@ protected:
     std::unique_ptr<engine::World> world;
     engine::GameObject* canvasObject = nullptr;
     CanvasScript* canvas = nullptr;
-    PlayerRig rig;
+    scenes::rig::PlayerRig rig;
 };
 
 void resetFpsStatics();

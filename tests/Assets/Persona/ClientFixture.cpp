@@ -8,8 +8,8 @@
 #include "Engine/Core/World.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
-#include "Scenes/Levels/Client.h"
 #include "Scenes/CoreObjects.h"
+#include "Scenes/Levels/Client.h"
 #include "Scenes/Ui/JobUi.h"
 #include "Scenes/Ui/SceneUi.h"
 
@@ -29,7 +29,7 @@ void Attacker::onTriggerExit(engine::Collider& other) {
 
 ClientTest::ClientTest() {
     world().registerScene("Prueba", 7, [this](engine::World& w) {
-        createCoreObjects(w);
+        scenes::createCoreObjects(w);
         EnemySpawner& spawner = *w.findIncludingInactive("EnemySpawner")->getComponent<EnemySpawner>();
         spawner.DificultadInfinita = endless;
         spawner.DificultadDificil = hard;
@@ -39,20 +39,20 @@ ClientTest::ClientTest() {
         w.createObject("BurroManager").addComponent<BurroManager>().BurroPrefab =
             engine::Template{"Burro", [](engine::GameObject&) {}};
 
-        CanvasScript& c = sceneui::canvas(w, false);
+        CanvasScript& c = scenes::ui::canvas(w, false);
         engine::GameObject& canvasObject = c.gameObject();
         c.MonedasText =
-            &sceneui::label(w, canvasObject, "MonedasText", ": 0", {0, 1}, {200, -60}, {300, 60}, 30);
-        c.MonedasTiendaText =
-            &sceneui::label(w, canvasObject, "MonedasTiendaText", ": 0", {1, 1}, {-200, -60}, {300, 60}, 30);
-        jobui::buildNotificationPanel(w, canvasObject, c, 200);
-        jobui::buildJobUi(w, canvasObject, canvasObject, c, nullptr);
-        c.PanelArmas = &sceneui::placed(w, canvasObject, "PanelArmas", {1, 1}, {-300, -80}, {600, 100});
-        c.ComprarBurro = &sceneui::placed(w, canvasObject, "ComprarBurro", {1, 0}, {-300, 80}, {300, 100});
+            &scenes::ui::label(w, canvasObject, "MonedasText", ": 0", {0, 1}, {200, -60}, {300, 60}, 30);
+        c.MonedasTiendaText = &scenes::ui::label(w, canvasObject, "MonedasTiendaText", ": 0", {1, 1},
+                                                 {-200, -60}, {300, 60}, 30);
+        scenes::ui::jobui::buildNotificationPanel(w, canvasObject, c, 200);
+        scenes::ui::jobui::buildJobUi(w, canvasObject, canvasObject, c, nullptr);
+        c.PanelArmas = &scenes::ui::placed(w, canvasObject, "PanelArmas", {1, 1}, {-300, -80}, {600, 100});
+        c.ComprarBurro = &scenes::ui::placed(w, canvasObject, "ComprarBurro", {1, 0}, {-300, 80}, {300, 100});
 
         engine::GameObject& clientes = w.createObject("Clientes");
         clientes.transform().setPosition(kClientAt);
-        client::buildClient(w, clientes);
+        scenes::levels::client::buildClient(w, clientes);
     });
 }
 

@@ -18,7 +18,7 @@ namespace {
 class AdvertUiTest : public gamecore::GameCoreTest {};
 
 TEST_F(AdvertUiTest, EveryCanvasHasTheWatchControlAndTheRewardPanelAndOnePairServesTheRun) {
-    registerLevelScenes(world()); // the real levels, not the fixture's stand-in
+    scenes::registerLevelScenes(world()); // the real levels, not the fixture's stand-in
     InterstitialAdvert* interstitial = nullptr;
     RewardedAdvert* rewarded = nullptr;
     for (const char* scene : {"Menu", "Nivel1", "Nivel2", "Nivel3", "Nivel4", "Nivel5", "Nivel6", "Menu"}) {

@@ -47,7 +47,7 @@ float horizontalDistance(Vec3 a, Vec3 b) {
 class ArenaWalk : public gamecore::GameCoreTest, public ::testing::WithParamInterface<FloorPiece> {
 protected:
     void load(int nivel) {
-        registerLevelScenes(world());
+        scenes::registerLevelScenes(world());
         world().loadScene("Nivel" + std::to_string(nivel));
         stepFrame();
         stepSeconds(0.5f);

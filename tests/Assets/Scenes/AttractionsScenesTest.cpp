@@ -28,7 +28,7 @@ protected:
     ~AttractionsScenesTest() override { WeaponManager::weaponManager.reset(); }
 
     void load(int nivel) {
-        registerLevelScenes(world());
+        scenes::registerLevelScenes(world());
         world().loadScene("Nivel" + std::to_string(nivel));
         stepFrame();
     }

@@ -75,7 +75,7 @@ protected:
     EnemySpawner& load(int difficulty) {
         endRun();
         EnemySpawner::NumeroDeDificultad = difficulty;
-        registerLevelScenes(world());
+        scenes::registerLevelScenes(world());
         world().loadScene("Nivel" + std::to_string(GetParam()));
         stepFrame();
         EnemySpawner* spawner = EnemySpawner::enemySpawner.get();

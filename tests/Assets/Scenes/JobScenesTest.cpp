@@ -33,7 +33,7 @@ using engine::GameObject;
 class JobScenesTest : public gamecore::GameCoreTest {
 protected:
     void load(const std::string& scene) {
-        registerLevelScenes(world()); // the real levels, not the fixture's stand-in
+        scenes::registerLevelScenes(world()); // the real levels, not the fixture's stand-in
         world().loadScene(scene);
         stepFrame();
     }

@@ -41,7 +41,7 @@ protected:
 
     void load(int nivel) {
         // The game-core fixture stands the menu in for Nivel1; these tests want the real levels.
-        registerLevelScenes(world());
+        scenes::registerLevelScenes(world());
         world().loadScene("Nivel" + std::to_string(nivel));
         stepFrame();
     }
@@ -75,7 +75,7 @@ class EveryLevel : public LevelTest, public ::testing::WithParamInterface<int> {
 
 TEST(LevelRegistration, TheSixLevelsHaveTheBuildIndexesOneToSix) {
     engine::World world;
-    registerGameScenes(world);
+    scenes::registerGameScenes(world);
     EXPECT_EQ(world.sceneNameOf(0), "Menu");
     for (int i = 1; i <= 6; ++i)
         EXPECT_EQ(world.sceneNameOf(i), "Nivel" + std::to_string(i));

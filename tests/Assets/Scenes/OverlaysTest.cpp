@@ -23,7 +23,7 @@ protected:
     ~OverlaysTest() override { WeaponManager::weaponManager.reset(); }
 
     void load(const std::string& scene) {
-        registerLevelScenes(world()); // the real levels, not the fixture's stand-in
+        scenes::registerLevelScenes(world()); // the real levels, not the fixture's stand-in
         world().loadScene(scene);
         stepFrame();
     }

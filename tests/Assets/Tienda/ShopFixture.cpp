@@ -12,7 +12,7 @@
 namespace shoptest {
 
 void ShopTest::loadRealLevel() {
-    registerLevelScenes(world());
+    scenes::registerLevelScenes(world());
     world().loadScene("Nivel1");
     stepFrame();
 }
