@@ -112,7 +112,7 @@ struct Picture {
                 n += test(at(xx, yy)) ? 1 : 0;
         return n;
     }
-    // Kept beside the tests, in the build folder, for a person to look at.
+    // Kept in window-shots/ beside the test program, in the build folder, for a person to look at.
     void save(const std::string& name) const;
 };
 
