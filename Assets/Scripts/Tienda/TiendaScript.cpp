@@ -21,97 +21,98 @@
 
 namespace {
 
-constexpr std::string_view Quien = "TiendaScript";
+constexpr std::string_view kWho = "TiendaScript";
 
 using Label = engine::Ref<engine::Text> TiendaScript::*;
-using Objeto = engine::Ref<engine::GameObject> TiendaScript::*;
+using ObjectField = engine::Ref<engine::GameObject> TiendaScript::*;
 
-void escribir(const TiendaScript& t, Label label, const char* nombre, const std::string& texto) {
-    if (engine::Text* l = Requerido(t.*label, Quien, nombre)) l->setText(texto);
+void writeLabel(const TiendaScript& t, Label label, const char* name, const std::string& text) {
+    if (engine::Text* l = Requerido(t.*label, kWho, name)) l->setText(text);
 }
 
-void ocultar(const TiendaScript& t, Objeto objeto) {
-    if (engine::GameObject* o = (t.*objeto).get()) o->setActive(false);
+void hide(const TiendaScript& t, ObjectField field) {
+    if (engine::GameObject* o = (t.*field).get()) o->setActive(false);
 }
 
 // One firearm's values, its panel's labels and its object in the weapon set.
-struct Arma {
-    int* nivel;
-    int* precio;
-    float* dano;
-    int* cargador;
-    int* balas;
-    int pasoPrecio;
-    float pasoDano;
-    bool dosDecimales;
+struct Firearm {
+    int* level;
+    int* price;
+    float* damage;
+    int* magazine;
+    int* reserve;
+    int priceStep;
+    float damageStep;
+    bool twoDecimals;
     std::array<Label, 5> labels;
-    std::array<const char*, 5> nombres;
-    engine::Ref<engine::GameObject> WeaponManager::*objeto;
-    const char* nombreObjeto;
+    std::array<const char*, 5> labelNames;
+    engine::Ref<engine::GameObject> WeaponManager::*weaponObject;
+    const char* objectName;
 };
 
 // A larger firearm for sale.
-struct Compra {
-    int precio;
-    bool* comprado;
-    Objeto boton;
-    Objeto candado;
-    Objeto candadoMejora;
+struct Purchase {
+    int price;
+    bool* owned;
+    ObjectField buyControl;
+    ObjectField weaponLock;
+    ObjectField upgradeLock;
 };
 
 using T = TiendaScript;
 
-const Arma kPistola{&T::PistolaNivel,
-                    &T::PrecioMejorarPistola,
-                    &T::DanoPistola,
-                    &T::TamanoCargador,
-                    &T::BalasTotales,
-                    150,
-                    0.25f,
-                    false,
-                    {&T::PistolaNivelText, &T::PrecioMejorarPistolaText, &T::DanoPistolaText,
-                     &T::TamanoCargadorText, &T::BalasTotalesText},
-                    {"PistolaNivelText", "PrecioMejorarPistolaText", "DanoPistolaText", "TamanoCargadorText",
-                     "BalasTotalesText"},
-                    &WeaponManager::Pistola,
-                    "Pistola"};
-const Arma kFusil{&T::FusilNivel,
-                  &T::PrecioMejorarFusil,
-                  &T::DanoFusil,
-                  &T::TamanoCargadorFusil,
-                  &T::BalasTotalesFusil,
-                  150,
-                  0.2f,
-                  true,
-                  {&T::FusilNivelText, &T::PrecioMejorarFusilText, &T::DanoFusilText,
-                   &T::TamanoCargadorFusilText, &T::BalasTotalesFusilText},
-                  {"FusilNivelText", "PrecioMejorarFusilText", "DanoFusilText", "TamanoCargadorFusilText",
-                   "BalasTotalesFusilText"},
-                  &WeaponManager::FusilAsalto,
-                  "FusilAsalto"};
-const Arma kRifle{&T::RifleNivel,
-                  &T::PrecioMejorarRifle,
-                  &T::DanoRifle,
-                  &T::TamanoCargadorRifle,
-                  &T::BalasTotalesRifle,
-                  200,
-                  1.0f,
-                  false,
-                  {&T::RifleNivelText, &T::PrecioMejorarRifleText, &T::DanoRifleText,
-                   &T::TamanoCargadorRifleText, &T::BalasTotalesRifleText},
-                  {"RifleNivelText", "PrecioMejorarRifleText", "DanoRifleText", "TamanoCargadorRifleText",
-                   "BalasTotalesRifleText"},
-                  &WeaponManager::RifleFrancotirador,
-                  "RifleFrancotirador"};
+const Firearm kPistol{&T::PistolaNivel,
+                      &T::PrecioMejorarPistola,
+                      &T::DanoPistola,
+                      &T::TamanoCargador,
+                      &T::BalasTotales,
+                      150,
+                      0.25f,
+                      false,
+                      {&T::PistolaNivelText, &T::PrecioMejorarPistolaText, &T::DanoPistolaText,
+                       &T::TamanoCargadorText, &T::BalasTotalesText},
+                      {"PistolaNivelText", "PrecioMejorarPistolaText", "DanoPistolaText",
+                       "TamanoCargadorText", "BalasTotalesText"},
+                      &WeaponManager::Pistola,
+                      "Pistola"};
+const Firearm kAssaultRifle{&T::FusilNivel,
+                            &T::PrecioMejorarFusil,
+                            &T::DanoFusil,
+                            &T::TamanoCargadorFusil,
+                            &T::BalasTotalesFusil,
+                            150,
+                            0.2f,
+                            true,
+                            {&T::FusilNivelText, &T::PrecioMejorarFusilText, &T::DanoFusilText,
+                             &T::TamanoCargadorFusilText, &T::BalasTotalesFusilText},
+                            {"FusilNivelText", "PrecioMejorarFusilText", "DanoFusilText",
+                             "TamanoCargadorFusilText", "BalasTotalesFusilText"},
+                            &WeaponManager::FusilAsalto,
+                            "FusilAsalto"};
+const Firearm kSniperRifle{&T::RifleNivel,
+                           &T::PrecioMejorarRifle,
+                           &T::DanoRifle,
+                           &T::TamanoCargadorRifle,
+                           &T::BalasTotalesRifle,
+                           200,
+                           1.0f,
+                           false,
+                           {&T::RifleNivelText, &T::PrecioMejorarRifleText, &T::DanoRifleText,
+                            &T::TamanoCargadorRifleText, &T::BalasTotalesRifleText},
+                           {"RifleNivelText", "PrecioMejorarRifleText", "DanoRifleText",
+                            "TamanoCargadorRifleText", "BalasTotalesRifleText"},
+                           &WeaponManager::RifleFrancotirador,
+                           "RifleFrancotirador"};
 
-const Compra kCompraFusil{T::PrecioFusilAsalto, &T::FusilAsaltoComprado, &T::BotonComprarFusilAsalto,
-                          &T::MetralletaBloqueada, &T::FusilBloqueadoParaMejorar};
-const Compra kCompraRifle{T::PrecioRifleFrancotirador, &T::RifleFrancotiradorComprado,
-                          &T::BotonComprarRifleFrancotirador, &T::RifleBloqueada,
-                          &T::RifleBloqueadoParaMejorar};
+const Purchase kAssaultRiflePurchase{T::PrecioFusilAsalto, &T::FusilAsaltoComprado,
+                                     &T::BotonComprarFusilAsalto, &T::MetralletaBloqueada,
+                                     &T::FusilBloqueadoParaMejorar};
+const Purchase kSniperRiflePurchase{T::PrecioRifleFrancotirador, &T::RifleFrancotiradorComprado,
+                                    &T::BotonComprarRifleFrancotirador, &T::RifleBloqueada,
+                                    &T::RifleBloqueadoParaMejorar};
 
-const Arma* const kArmas[] = {&kPistola, &kFusil, &kRifle};
-const Compra* const kCompras[] = {nullptr, &kCompraFusil, &kCompraRifle};
+const Firearm* const kFirearms[] = {&kPistol, &kAssaultRifle, &kSniperRifle};
+const Purchase* const kPurchases[] = {nullptr, &kAssaultRiflePurchase, &kSniperRiflePurchase};
 
 } // namespace
 
@@ -128,16 +129,16 @@ void TiendaScript::awake() {
 void TiendaScript::onSceneLoaded(const engine::SceneInfo&) {
     // The firearm in hand loads its first magazine at its own start, in no fixed order against
     // ours; written now, every level begins with the shop's magazine, reserve and damage.
-    for (int tipo = 1; tipo <= 3; ++tipo)
-        escribirEnArma(tipo);
+    for (int weapon = 1; weapon <= 3; ++weapon)
+        writeToFirearm(weapon);
 }
 
 void TiendaScript::start() {
-    for (const Compra* c : {&kCompraFusil, &kCompraRifle})
-        if (*c->comprado) {
-            ocultar(*this, c->boton);
-            ocultar(*this, c->candado);
-            ocultar(*this, c->candadoMejora);
+    for (const Purchase* c : {&kAssaultRiflePurchase, &kSniperRiflePurchase})
+        if (*c->owned) {
+            hide(*this, c->buyControl);
+            hide(*this, c->weaponLock);
+            hide(*this, c->upgradeLock);
         }
     ActualizarMejorasPistola();
     ActualizarMejorasFusil();
@@ -145,103 +146,99 @@ void TiendaScript::start() {
 }
 
 void TiendaScript::ComprarFusilAsalto() {
-    comprar(2);
+    buy(2);
 }
 
 void TiendaScript::ComprarRifleFrancotirador() {
-    comprar(3);
+    buy(3);
 }
 
-void TiendaScript::comprar(int Tipo) {
-    const Compra& c = *kCompras[Tipo - 1];
-    if (*c.comprado) {
-        ocultar(*this, c.boton);
-        ocultar(*this, c.candado);
+void TiendaScript::buy(int Tipo) {
+    const Purchase& c = *kPurchases[Tipo - 1];
+    if (*c.owned) {
+        hide(*this, c.buyControl);
+        hide(*this, c.weaponLock);
         return;
     }
-    GameManager* gm = Requerido(GameManager::gameManager, Quien, "el GameManager");
-    if (!gm || gm->MonedasVisibles < c.precio) {
+    GameManager* gm = Requerido(GameManager::gameManager, kWho, "GameManager");
+    if (!gm || gm->MonedasVisibles < c.price) {
         SoundManager::Reproducir(&SoundManager::SonidoError);
         return;
     }
     SoundManager::Reproducir(&SoundManager::SonidoKaching);
-    *c.comprado = true;
-    gm->RestaMonedas(c.precio);
-    ocultar(*this, c.boton);
-    ocultar(*this, c.candado);
-    ocultar(*this, c.candadoMejora);
+    *c.owned = true;
+    gm->RestaMonedas(c.price);
+    hide(*this, c.buyControl);
+    hide(*this, c.weaponLock);
+    hide(*this, c.upgradeLock);
     CargarYGuardar::Guardar();
 }
 
 void TiendaScript::ComprarMejorarArma(int Tipo) {
     if (Tipo < 1 || Tipo > 3) return;
-    const Arma& a = *kArmas[Tipo - 1];
-    GameManager* gm = Requerido(GameManager::gameManager, Quien, "el GameManager");
-    if (!gm || gm->MonedasVisibles < *a.precio) {
+    const Firearm& a = *kFirearms[Tipo - 1];
+    GameManager* gm = Requerido(GameManager::gameManager, kWho, "GameManager");
+    if (!gm || gm->MonedasVisibles < *a.price) {
         SoundManager::Reproducir(&SoundManager::SonidoError);
         return;
     }
-    gm->RestaMonedas(*a.precio);
-    *a.nivel += 1;
-    *a.precio += a.pasoPrecio;
-    *a.cargador += 3;
-    *a.balas += 5;
-    *a.dano += a.pasoDano; // single precision, drift and all: what is saved and what the firearm gets
+    gm->RestaMonedas(*a.price);
+    *a.level += 1;
+    *a.price += a.priceStep;
+    *a.magazine += 3;
+    *a.reserve += 5;
+    *a.damage += a.damageStep; // single precision, drift and all: what is saved and what the firearm gets
     CargarYGuardar::Guardar();
     SoundManager::Reproducir(&SoundManager::SonidoKaching);
-    actualizar(Tipo);
+    refresh(Tipo);
 }
 
 void TiendaScript::ActualizarMejorasPistola() {
-    actualizar(1);
+    refresh(1);
 }
 
 void TiendaScript::ActualizarMejorasFusil() {
-    actualizar(2);
+    refresh(2);
 }
 
 void TiendaScript::ActualizarRifleFrancotirador() {
-    actualizar(3);
+    refresh(3);
 }
 
-void TiendaScript::actualizar(int Tipo) {
-    const Arma& a = *kArmas[Tipo - 1];
+void TiendaScript::refresh(int Tipo) {
+    const Firearm& a = *kFirearms[Tipo - 1];
     // The assault rifle's damage drifts in single precision (1.5000001 after four upgrades); two
     // fixed decimals hide it.
-    const engine::NumberFormat& numeros = engine::NumberFormat::current();
-    const std::string dano = a.dosDecimales ? numeros.fixed(*a.dano, 2) : numeros.general(*a.dano);
-    const std::string textos[] = {"Nivel " + std::to_string(*a.nivel),
-                                  "Mejorar por " + std::to_string(*a.precio) + " monedas",
-                                  "Daño por Bala: " + dano, "Tamaño Cargador: " + std::to_string(*a.cargador),
-                                  "Balas Totales: " + std::to_string(*a.balas)};
+    const engine::NumberFormat& numbers = engine::NumberFormat::current();
+    const std::string damage = a.twoDecimals ? numbers.fixed(*a.damage, 2) : numbers.general(*a.damage);
+    const std::string texts[] = {
+        "Nivel " + std::to_string(*a.level), "Mejorar por " + std::to_string(*a.price) + " monedas",
+        "Daño por Bala: " + damage, "Tamaño Cargador: " + std::to_string(*a.magazine),
+        "Balas Totales: " + std::to_string(*a.reserve)};
     for (std::size_t i = 0; i < 5; ++i)
-        escribir(*this, a.labels[i], a.nombres[i], textos[i]);
-    escribirEnArma(Tipo);
+        writeLabel(*this, a.labels[i], a.labelNames[i], texts[i]);
+    writeToFirearm(Tipo);
 }
 
-void TiendaScript::escribirEnArma(int Tipo) {
-    const Arma& a = *kArmas[Tipo - 1];
+void TiendaScript::writeToFirearm(int Tipo) {
+    const Firearm& a = *kFirearms[Tipo - 1];
     WeaponManager* wm = WeaponManager::weaponManager.get();
     if (!wm) {
         // A scene without the weapon set (the menu) has no firearm to write; the values are kept.
-        if (!avisadoArmas_)
-            engine::Log::info(std::string(Quien) + ": no hay WeaponManager en la escena; las mejoras se "
-                                                   "escriben en las armas al jugar");
-        avisadoArmas_ = true;
+        noFirearm_.info(std::string(kWho) +
+                        ": no WeaponManager in this scene; the upgrades reach the firearms in play");
         return;
     }
-    engine::GameObject* o = (wm->*a.objeto).get();
-    WeaponRanged* arma = o ? o->getComponent<WeaponRanged>() : nullptr;
-    if (!arma) {
-        if (!avisadoArmas_)
-            engine::Log::error(std::string(Quien) + ": el WeaponManager no tiene el arma de fuego " +
-                               a.nombreObjeto + "; sus mejoras no llegan al arma");
-        avisadoArmas_ = true;
+    engine::GameObject* o = (wm->*a.weaponObject).get();
+    WeaponRanged* firearm = o ? o->getComponent<WeaponRanged>() : nullptr;
+    if (!firearm) {
+        noFirearm_.error(std::string(kWho) + ": the WeaponManager has no firearm on " + a.objectName +
+                         "; its upgrades do not reach it");
         return;
     }
-    arma->damage = *a.dano;
-    arma->bulletsPerMag = *a.cargador;
-    arma->maxAmmo = *a.balas;
+    firearm->damage = *a.damage;
+    firearm->bulletsPerMag = *a.magazine;
+    firearm->maxAmmo = *a.reserve;
 }
 
 void TiendaScript::TiendaBorrarPartida() {

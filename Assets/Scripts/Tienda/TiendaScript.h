@@ -10,6 +10,7 @@
 // upgrade. A write leaves the loaded bullets alone, so it refills the reserve.
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Operation.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Text.h"
@@ -105,9 +106,9 @@ public:
 
 private:
     // By weapon number, 1..3 as in ComprarMejorarArma; the buys 2 and 3 only.
-    void comprar(int Tipo);
-    void actualizar(int Tipo);
-    void escribirEnArma(int Tipo);
+    void buy(int Tipo);
+    void refresh(int Tipo);
+    void writeToFirearm(int Tipo);
 
-    bool avisadoArmas_ = false; // a scene without the weapon set says so once
+    engine::LogOnce noFirearm_; // a scene without the weapon set says so once
 };

@@ -316,7 +316,7 @@ TEST_F(TiendaScriptTest, WithoutItsWeaponSetTheShopSaysSoOnceAndStillSells) {
     EXPECT_EQ(text("TamanoCargadorText"), "Tamaño Cargador: 16");
     int said = 0;
     for (const auto& l : lines(engine::LogLevel::Info))
-        said += l.find("TiendaScript: no hay WeaponManager") != std::string::npos;
+        said += l.find("TiendaScript: no WeaponManager in this scene") != std::string::npos;
     EXPECT_EQ(said, 1);
     EXPECT_EQ(lines(engine::LogLevel::Error), Strings{});
 }
