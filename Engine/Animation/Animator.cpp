@@ -6,6 +6,7 @@
 #include "Engine/Animation/AnimationService.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
 #include "Engine/UI/Graphic.h"
 
@@ -22,6 +23,10 @@ constexpr long long kMaxLoopsPerStep = 64;
 // Frame times add up with rounding errors: a time this close counts as reached, so an event at
 // 1 s fires in the frame that should reach 1 s at 60 frames per second.
 constexpr double kTimeEpsilon = 1e-5;
+
+// Ground covered faster than this between two frames is a placement, not a walk: it plays no
+// steps.
+constexpr float kFastestTravel = 20.f;
 
 const char* typeName(AnimatorParameterType t) {
     switch (t) {
@@ -86,6 +91,8 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
 void Animator::compile() {
     layers_.clear();
     values_.clear();
+    poser_.setLayer(nullptr);
+    paced_ = false;
     if (!controller_) return;
     const AnimatorController& c = *controller_;
     for (std::size_t i = 0; i < c.parameters.size(); ++i) {
@@ -102,6 +109,7 @@ void Animator::compile() {
         Layer& l = layers_[li];
         l.data = &data;
         for (const AnimatorState& s : data.states) {
+            paced_ = paced_ || s.strideLength > 0;
             auto& evs = l.events.emplace_back(s.events);
             std::stable_sort(evs.begin(), evs.end(), [](const AnimationEvent& a, const AnimationEvent& b) {
                 return a.time < b.time;
@@ -147,6 +155,7 @@ void Animator::compile() {
             if (ok) l.transitions.push_back(std::move(ct));
         }
     }
+    if (!layers_.empty()) poser_.setLayer(layers_.front().data);
 }
 
 void Animator::restart() {
@@ -160,9 +169,12 @@ void Animator::restart() {
         l.state = -1;
         if (l.startState >= 0) enterState(static_cast<int>(i), l.startState, 0);
     }
+    placed_ = false;
+    pose();
 }
 
 void Animator::onEnable() {
+    poser_.forget();
     gameObject().world().service<AnimationService>().add(*this);
 }
 
@@ -257,6 +269,7 @@ void Animator::enterState(int layer, int state, float fade) {
     l.fresh = true;
     l.fadeLeft = std::max(fade, 0.f);
     ++l.entries;
+    if (layer == 0) poser_.entered(gameObject(), l.fadeLeft);
 }
 
 void Animator::crossFadeInFixedTime(std::string_view state, float seconds, int layer) {
@@ -342,11 +355,30 @@ bool Animator::conditionsHold(const Transition& t, const Layer& l) const {
 
 void Animator::advance(float dt) {
     if (dt <= 0) return;
+    const float travel = paced_ ? groundTravel(dt) : 0.f;
     for (int i = 0; i < layerCount(); ++i)
-        if (!advanceLayer(i, dt)) return;
+        if (!advanceLayer(i, dt, travel)) return;
+    pose();
 }
 
-bool Animator::advanceLayer(int layer, float dt) {
+float Animator::groundTravel(float dt) {
+    const Vec3 at = transform().position();
+    const bool known = placed_;
+    const Vec3 last = lastPlace_;
+    placed_ = true;
+    lastPlace_ = at;
+    if (!known) return 0;
+    const float d = std::hypot(at.x - last.x, at.z - last.z);
+    return d > kFastestTravel * dt ? 0.f : d;
+}
+
+void Animator::pose() {
+    if (!poser_.poses() || layers_.empty()) return;
+    const Layer& l = layers_.front();
+    poser_.apply(gameObject(), l.state, l.time, l.fadeLeft);
+}
+
+bool Animator::advanceLayer(int layer, float dt, float travel) {
     Layer& l = layers_[static_cast<std::size_t>(layer)];
     if (l.state < 0) return true;
     if (l.fadeLeft <= 0) {
@@ -372,7 +404,8 @@ bool Animator::advanceLayer(int layer, float dt) {
     double from = l.time;
     bool inclusive = l.fresh;
     l.fresh = false;
-    l.time += dt;
+    const AnimatorState& now = l.data->states[static_cast<std::size_t>(l.state)];
+    l.time += now.strideLength > 0 ? travel / now.strideLength * now.length : dt;
     if (l.weight <= 0) return true;
     applyAlpha(l);
     return fireEvents(layer, from, l.time, inclusive);

@@ -13,8 +13,12 @@
 //
 // Cross-fades switch at once: the target becomes the current state from time 0 when the
 // transition (or crossFadeInFixedTime) starts, so currentStateName reports it right away; the
-// state faded out plays no events. The fade's duration only holds off further transitions on
-// that layer and shows in isInTransition. Nothing is blended headless.
+// state faded out plays no events. The fade's duration holds off further transitions on that
+// layer, shows in isInTransition, and blends a figure's pose.
+//
+// Poses: the clips of the first layer's states pose the MultiPartRenderer on this object, each
+// frame after the machine has moved on, blended over a fade from the pose the figure had when the
+// state was entered (FigurePoser). Starting afresh puts the figure in its start state's pose.
 //
 // Events: an event calls its operation by name on the components of this object (the same
 // delivery as GameObject::sendMessage: an error line when nothing receives it). Events fire only
@@ -34,6 +38,7 @@
 #include <vector>
 
 #include "Engine/Animation/AnimatorController.h"
+#include "Engine/Animation/FigurePoser.h"
 #include "Engine/Core/Behaviour.h"
 
 namespace engine {
@@ -111,8 +116,11 @@ private:
 
     // Called by AnimationService once per frame with the frame's game time.
     void advance(float dt);
-    // False when an event restarted or switched off the machine.
-    bool advanceLayer(int layer, float dt);
+    // False when an event restarted or switched off the machine. `travel` is how far the object
+    // went over the ground this frame, for states played in step with it.
+    bool advanceLayer(int layer, float dt, float travel);
+    float groundTravel(float dt);
+    void pose();
     bool conditionsHold(const Transition& t, const Layer& l) const;
     void enterState(int layer, int state, float fade);
     bool fireEvents(int layer, double from, double to, bool inclusive);
@@ -129,6 +137,10 @@ private:
     std::vector<Layer> layers_;
     std::vector<Value> values_;
     unsigned long long restarts_ = 0;
+    FigurePoser poser_;
+    bool paced_ = false; // some state plays in step with the object's travel
+    bool placed_ = false;
+    Vec3 lastPlace_{};
 };
 
 } // namespace engine

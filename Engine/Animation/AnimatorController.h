@@ -6,11 +6,14 @@
 // reported by Animator::setController and the offending piece is left out.
 // Every member has an initialiser, so a scene builder may give only the leading ones or use
 // designated initialisers without a warning.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+struct AnimationClip;
 
 enum class AnimatorParameterType { Trigger, Bool, Int, Float };
 
@@ -39,6 +42,11 @@ struct AnimatorState {
     bool fadesAlpha = false;
     float alphaFrom = 1;
     float alphaTo = 1;
+    // The pose it plays on the figure of the animator's object, on the first layer (Animator).
+    std::shared_ptr<const AnimationClip> clip{};
+    // Above 0: the state plays in step with its object's travel over the ground (x and z), one
+    // length per strideLength units, instead of with the clock; standing still, it holds.
+    float strideLength = 0;
 };
 
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };

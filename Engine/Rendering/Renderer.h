@@ -1,7 +1,8 @@
 #pragma once
-// Something drawn on an object: a primitive shape with a material. The window driver draws every
-// visible renderer at its object's world transform, the shape's size scaled by the object's
-// scale, in its material's shown colour, for the cameras whose culling mask holds the object's layer.
+// Something drawn on an object: a primitive shape with a material. The window driver draws the
+// placed shapes of every visible renderer, for the cameras whose culling mask holds the object's
+// layer; a plain renderer places one, at its object's world transform, the shape's size scaled by
+// the object's scale, in its material's shown colour (a figure places its parts).
 //
 // Materials: sharedMaterial() is what the renderer uses, possibly together with other renderers.
 // material() gives the renderer a copy of its own the first time it is called (named
@@ -9,6 +10,8 @@
 // other renderer alone. setSharedMaterial() replaces the material and drops the own copy.
 // A renderer without a material draws white; material() then makes it a white copy.
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
@@ -19,6 +22,26 @@ namespace engine {
 // Sizes are the full extents along the object's local x, y and z: a sphere's diameter, a
 // capsule's or cylinder's diameter (x) and height (y), a plane's width (x) and depth (z).
 enum class MeshShape { Box, Sphere, Capsule, Cylinder, Plane };
+
+// One primitive as drawn in the world: what the window draws and what a renderer's bounds cover.
+struct PlacedShape {
+    MeshShape shape = MeshShape::Box;
+    Vec3 size{1, 1, 1}; // full extents, as Renderer::size
+    Vec3 position{};
+    Quat rotation{};
+    Vec3 scale{1, 1, 1}; // the object's scale
+    Color color{};
+};
+
+// A box along the world axes.
+struct Bounds {
+    Vec3 min{};
+    Vec3 max{};
+    void encapsulate(const Bounds& other);
+};
+
+// The world box around a placed shape (round shapes take the box of their extents).
+Bounds boundsOf(const PlacedShape& shape);
 
 class Renderer : public Component {
 public:
@@ -39,6 +62,9 @@ public:
     // What the window draws: the material's surface colour tinted by its colour, else white.
     Color shownColor() const;
 
+    // Appends what it draws, placed in the world.
+    virtual void placeShapes(std::vector<PlacedShape>& out) const;
+
 protected:
     Renderer() = default;
 
@@ -47,5 +73,9 @@ private:
     bool ownMaterial_ = false;
     std::shared_ptr<Material> material_;
 };
+
+// The world box of what the visible renderers on `object` and below it draw; none when nothing
+// there is drawn.
+std::optional<Bounds> renderedBounds(const GameObject& object);
 
 } // namespace engine

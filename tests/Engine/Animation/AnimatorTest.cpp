@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Animation/AnimationClip.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
+#include "Engine/Rendering/MultiPartRenderer.h"
 #include "Engine/UI/Image.h"
 
 using namespace engine;
@@ -444,3 +446,108 @@ TEST(AnimatorAlphaTest, AFadingStateMovesTheImagesAlphaOverItsLengthAndKeepsItsC
     EXPECT_FLOAT_EQ(image.color().g, 0.4f);
     EXPECT_FLOAT_EQ(image.color().b, 0.6f);
 }
+
+namespace {
+
+// A figure of two parts and a machine whose states pose it: a rise that holds its end, a
+// stride played with the ground covered, and a fall entered with a fade.
+class AnimatorPoseTest : public ::testing::Test {
+protected:
+    LogCapture log;
+    World world;
+    GameObject& cuerpo = world.createObject("Cuerpo");
+    MultiPartRenderer& figure = cuerpo.addComponent<MultiPartRenderer>();
+    Animator& anim = cuerpo.addComponent<Animator>();
+
+    static std::shared_ptr<const AnimationClip> clip(std::vector<PartTrack> tracks) {
+        return std::make_shared<const AnimationClip>(AnimationClip{std::move(tracks)});
+    }
+
+    void SetUp() override {
+        figure.setParts({{"Brazo", -1, {0, 1, 0}, {0, 0.7f, 0}, MeshShape::Capsule, {0.1f, 0.6f, 0.1f}},
+                         {"Pierna", -1, {0, 0.5f, 0}, {0, 0.25f, 0}, MeshShape::Box, {0.2f, 0.5f, 0.2f}}});
+        AnimatorState rise{"Sube", 1.f};
+        rise.clip = clip({{"Brazo", {{0, {0, 0, 0}}, {1, {0, 2, 0}}}}});
+        AnimatorState stride{"Paso", 1.f, true};
+        stride.strideLength = 2;
+        stride.clip = clip({{"Pierna", {{0, {0, 0, 0}}, {0.5f, {1, 0, 0}}, {1, {0, 0, 0}}}}});
+        AnimatorState fall{"Cae", 1.f};
+        fall.clip = clip({{"Brazo", {{0, {0, -1, 0}, {90, 0, 0}}}}, {"Cola", {{0, {5, 5, 5}}}}});
+        AnimatorController c;
+        c.name = "Cuerpo";
+        c.parameters = {{"cae", AnimatorParameterType::Trigger}, {"anda", AnimatorParameterType::Trigger}};
+        AnimatorLayer base{"Base", 1.f, {rise, stride, fall}};
+        base.transitions = {{"", "Cae", {AnimatorCondition::trigger("cae")}, false, 1, 0.2f, false},
+                            {"", "Paso", {AnimatorCondition::trigger("anda")}, false, 1, 0, false}};
+        c.layers = {base};
+        anim.setController(std::make_shared<const AnimatorController>(c));
+        world.awakePending();
+    }
+    float arm() const { return figure.pose()[0].move.y; }
+    float leg() const { return figure.pose()[1].move.x; }
+};
+
+TEST_F(AnimatorPoseTest, AClipPosesTheFigureAlongTheStatesTimeAndHoldsItsEnd) {
+    world.stepSeconds(0.5f, 0.05f);
+    EXPECT_NEAR(arm(), 1, 1e-3f);
+    EXPECT_EQ(leg(), 0); // no track: at rest
+    world.stepSeconds(1.5f, 0.05f);
+    EXPECT_FLOAT_EQ(arm(), 2);
+    world.clock().timeScale = 0; // a pause holds the pose
+    world.stepSeconds(1, 0.05f);
+    EXPECT_FLOAT_EQ(arm(), 2);
+}
+
+TEST_F(AnimatorPoseTest, ANewStateBlendsFromThePoseOfTheMomentOverItsFade) {
+    world.stepSeconds(0.5f, 0.05f); // the arm halfway up, at 1
+    anim.setTrigger("cae");
+    world.stepFrame(0.05f); // switched: still the pose it had
+    EXPECT_TRUE(anim.isInState(0, "Cae"));
+    EXPECT_NEAR(arm(), 1, 1e-3f);
+    world.stepSeconds(0.1f, 0.05f); // half the fade: halfway to -1
+    EXPECT_NEAR(arm(), 0, 1e-3f);
+    EXPECT_NEAR(Quat::angle(figure.pose()[0].turn, Quat::identity()), 45, 0.5f);
+    world.stepSeconds(0.1f, 0.05f);
+    EXPECT_FLOAT_EQ(arm(), -1);
+    // A part the figure lacks is said once and left out.
+    EXPECT_EQ(log.count("moves part 'Cola', which the figure does not have"), 1);
+
+    // Shown again, it starts afresh in its start state's pose.
+    cuerpo.setActive(false);
+    EXPECT_FLOAT_EQ(arm(), 0);
+    EXPECT_EQ(Quat::angle(figure.pose()[0].turn, Quat::identity()), 0);
+}
+
+TEST_F(AnimatorPoseTest, AStrideStatePlaysWithTheGroundCoveredNotTheClock) {
+    anim.setTrigger("anda");
+    world.stepFrame(0.05f);
+    world.stepSeconds(1, 0.05f); // standing still
+    EXPECT_EQ(leg(), 0);
+    EXPECT_EQ(anim.currentStateTime(0), 0);
+    for (int i = 0; i < 10; ++i) { // half a stride: 1 unit over half a second
+        cuerpo.transform().translate({0.06f, 0.5f, 0.08f});
+        world.stepFrame(0.05f);
+    }
+    EXPECT_NEAR(anim.currentStateTime(0), 0.5f, 1e-3f);
+    EXPECT_NEAR(leg(), 1, 1e-3f);
+    cuerpo.transform().setPosition({40, 0, 0}); // placed elsewhere: no step
+    world.stepFrame(0.05f);
+    EXPECT_NEAR(anim.currentStateTime(0), 0.5f, 1e-3f);
+}
+
+TEST(AnimatorPoseFreeTest, AMachineWithoutClipsLeavesTheFigureAlone) {
+    World world;
+    GameObject& o = world.createObject("Burro");
+    auto& figure = o.addComponent<MultiPartRenderer>();
+    figure.setParts({{"Cabeza", -1, {0, 1, 0}, {0, 1, 0}, MeshShape::Sphere, {0.3f, 0.3f, 0.3f}}});
+    auto& anim = o.addComponent<Animator>();
+    AnimatorController c;
+    c.layers = {{"Base", 1.f, {{"Baila", 1.f, true}}}};
+    anim.setController(std::make_shared<const AnimatorController>(c));
+    world.awakePending();
+    figure.pose()[0].move = {0, 0.3f, 0};
+    world.stepSeconds(1, 0.05f);
+    EXPECT_FLOAT_EQ(figure.pose()[0].move.y, 0.3f);
+}
+
+} // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/MultiPartRenderer.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Rendering/SkinnedMeshRenderer.h"
@@ -75,6 +78,93 @@ TEST(RendererTest, WithoutMaterialDrawsWhiteAndVisibilityFollowsFlagAndObject) {
     o.setActive(false);
     EXPECT_FALSE(r.isVisible());
     EXPECT_TRUE(r.enabled());
+}
+
+void expectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+// A leg from a hip joint at 1 m, and a foot hanging from it, on a root joint at the feet.
+std::vector<RenderPart> legParts() {
+    return {{"Raiz", -1, {0, 0, 0}},
+            {"Pierna", 0, {0, 1, 0}, {0, 0.5f, 0}, MeshShape::Box, {0.2f, 1, 0.2f}, Color(0.5f, 1, 1)},
+            {"Pie", 1, {0, 0, 0}, {0, 0.05f, 0.1f}, MeshShape::Box, {0.2f, 0.1f, 0.3f}}};
+}
+
+TEST(MultiPartRendererTest, PartsHangFromTheirJointsAndAllTakeTheTint) {
+    World world;
+    GameObject& o = world.createObject("Figura");
+    o.transform().setPosition({10, 0, 0});
+    o.transform().setEulerAngles({0, 90, 0});
+    auto& f = o.addComponent<MultiPartRenderer>();
+    f.setParts(legParts());
+    world.awakePending();
+    std::vector<PlacedShape> shapes;
+    f.placeShapes(shapes);
+    ASSERT_EQ(shapes.size(), 2u); // the root joint draws nothing
+    expectNear(shapes[0].position, o.transform().transformPoint({0, 0.5f, 0}));
+    expectNear(shapes[1].position, o.transform().transformPoint({0, 0.05f, 0.1f}));
+
+    // The hip turned forward swings the foot with it; the root lifted carries everything.
+    f.pose()[1].turn = Quat::euler(-90, 0, 0);
+    f.pose()[0].move = {0, 0.5f, 0};
+    f.material().color = Color::red();
+    shapes.clear();
+    f.placeShapes(shapes);
+    expectNear(shapes[0].position, o.transform().transformPoint({0, 1.5f, 0.5f}));
+    expectNear(shapes[1].position, o.transform().transformPoint({0, 1.6f, 0.95f}));
+    EXPECT_LT(Quat::angle(shapes[1].rotation, o.transform().rotation() * Quat::euler(-90, 0, 0)), 0.01f);
+    EXPECT_EQ(shapes[0].color, Color(0.5f, 0, 0));
+    EXPECT_EQ(shapes[1].color, Color::red());
+
+    f.resetPose();
+    shapes.clear();
+    f.placeShapes(shapes);
+    expectNear(shapes[1].position, o.transform().transformPoint({0, 0.05f, 0.1f}));
+}
+
+TEST(MultiPartRendererTest, APartHungFromALaterOneIsAnErrorLineAndHangsFromTheFigure) {
+    World world;
+    auto& f = world.createObject("Figura").addComponent<MultiPartRenderer>();
+    LogCapture log;
+    f.setParts({{"Mano", 1, {0, 1, 0}, {0, 1, 0}, MeshShape::Sphere, {0.1f, 0.1f, 0.1f}}, {"Brazo", -1}});
+    EXPECT_TRUE(log.contains("part 'Mano' hangs from a part that does not come before it", LogLevel::Error));
+    EXPECT_EQ(f.parts()[0].parent, -1);
+    EXPECT_EQ(f.findPart("Brazo"), 1);
+    EXPECT_EQ(f.findPart("Pie"), -1);
+}
+
+TEST(RenderedBoundsTest, TheBoxOfWhatIsDrawnAtAndBelowAnObject) {
+    World world;
+    GameObject& o = world.createObject("Cuerpo");
+    o.transform().setPosition({0, 0, 5});
+    auto& f = o.addComponent<MultiPartRenderer>();
+    f.setParts(legParts());
+    GameObject& hat = world.createObject("Sombrero", &o);
+    hat.transform().setLocalPosition({0, 2, 0});
+    hat.transform().setLocalEulerAngles({0, 45, 0});
+    auto& box = hat.addComponent<MeshRenderer>();
+    box.size = {1, 0.2f, 1};
+    world.awakePending();
+
+    auto b = renderedBounds(o);
+    ASSERT_TRUE(b.has_value());
+    const float corner = std::sqrt(0.5f); // a unit box turned 45 degrees
+    expectNear(b->min, {-corner, 0, 5 - corner});
+    expectNear(b->max, {corner, 2.1f, 5 + corner});
+    b = renderedBounds(hat);
+    ASSERT_TRUE(b.has_value());
+    expectNear(b->min, {-corner, 1.9f, 5 - corner});
+
+    // What is not drawn counts for nothing.
+    f.setEnabled(false);
+    box.setEnabled(false);
+    EXPECT_FALSE(renderedBounds(o).has_value());
+    box.setEnabled(true);
+    o.setActive(false);
+    EXPECT_FALSE(renderedBounds(o).has_value());
 }
 
 TEST(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObjectTaggedMainCamera) {
