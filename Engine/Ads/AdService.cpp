@@ -17,10 +17,15 @@ const char* kindName(AdKind k) {
     return k == AdKind::Interstitial ? "interstitial" : "rewarded";
 }
 
+// A time beyond a day would leave an advert waiting for ever while its button still offers it.
+constexpr double kLongestSeconds = 24 * 60 * 60;
+// ads.json is a few lines; anything this large is no configuration.
+constexpr std::size_t kMaxConfigBytes = 1 << 20;
+
 bool readSeconds(const nlohmann::json& j, const char* key, double& out) {
     if (!j.contains(key)) return true;
     const auto& v = j[key];
-    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0) return false;
+    if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= kLongestSeconds)) return false;
     out = v.get<double>();
     return true;
 }
@@ -37,14 +42,14 @@ AdService& AdService::current() {
 
 AdConfig AdService::readConfig(const std::filesystem::path& path) {
     AdConfig c;
-    if (!files::exists(path)) {
+    const files::ReadResult read = files::readFile(path, kMaxConfigBytes);
+    if (read.failure == files::ReadFailure::Missing) {
         Log::info(
             "ads: no " + path.filename().string() +
             "; the advertising stand-in fills every load after 0.5 s and waits for `ad` commands on show");
         return c;
     }
-    const std::optional<std::string> text = files::readText(path);
-    const nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    const nlohmann::json j = read.text ? nlohmann::json::parse(*read.text, nullptr, false) : nlohmann::json();
     if (!j.is_object()) {
         Log::error("ads: " + path.string() + " is damaged; the advertising stand-in uses its defaults");
         return c;

@@ -8,7 +8,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <signal.h>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Engine/Core/Log.h"
@@ -16,16 +16,42 @@
 namespace engine::files {
 namespace fs = std::filesystem;
 
-std::optional<std::string> readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        Log::error("could not read " + path.string());
-        return std::nullopt;
+ReadResult readFile(const fs::path& path, std::size_t maxBytes) {
+    ReadResult r;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        r.failure = errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::CannotOpen;
+        r.reason = std::strerror(errno);
+        return r;
     }
-    return ss.str();
+    struct ::stat st {};
+    // A file known to be too large is not read at all: a padded file must not cost its size in memory.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+        r.failure = ReadFailure::TooLarge;
+    std::string text;
+    char buf[1 << 16];
+    while (r.failure == ReadFailure::None) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            r.failure = ReadFailure::Failed;
+            r.reason = std::strerror(errno);
+        } else if (static_cast<std::size_t>(n) > maxBytes - text.size()) {
+            r.failure = ReadFailure::TooLarge; // no regular file, or one that grows while it is read
+        } else {
+            text.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    if (r.failure == ReadFailure::None) r.text = std::move(text);
+    return r;
+}
+
+std::optional<std::string> readText(const fs::path& path) {
+    ReadResult r = readFile(path);
+    if (r.failure == ReadFailure::Failed) Log::error("could not read " + path.string() + ": " + r.reason);
+    return std::move(r.text);
 }
 
 bool writeText(const fs::path& path, std::string_view content) {
@@ -60,13 +86,12 @@ int createTemporary(const fs::path& path, fs::path& tmp) {
 }
 } // namespace
 
-bool replaceAtomically(const fs::path& path, std::string_view content) {
-    fs::path tmp;
-    int fd = createTemporary(path, tmp);
-    if (fd < 0) {
-        Log::error("could not write beside " + path.string() + ": " + std::strerror(errno));
-        return false;
-    }
+namespace {
+// Writes `content` into a new temporary file beside `path` and flushes it to the disk; false (with
+// errno set and nothing left behind) when that fails.
+bool writeTemporary(const fs::path& path, std::string_view content, fs::path& tmp) {
+    const int fd = createTemporary(path, tmp);
+    if (fd < 0) return false;
     const char* p = content.data();
     std::size_t left = content.size();
     bool ok = true;
@@ -82,18 +107,45 @@ bool replaceAtomically(const fs::path& path, std::string_view content) {
     }
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        Log::error("could not replace " + path.string() + ": " + std::strerror(errno));
+    if (!ok) {
+        const int err = errno;
         std::error_code ec;
         fs::remove(tmp, ec);
-        return false;
+        errno = err;
     }
-    // Make the rename itself durable.
+    return ok;
+}
+
+// Makes a rename inside the folder of `path` durable.
+void syncFolder(const fs::path& path) {
     int dfd = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
+}
+
+bool holdsAlready(const fs::path& path, std::string_view content) {
+    const ReadResult r = readFile(path, content.size());
+    return r.text && *r.text == content;
+}
+} // namespace
+
+bool replaceAtomically(const fs::path& path, std::string_view content) {
+    // Most saves change nothing (every scene start saves): those cost a read, not two flushes.
+    if (holdsAlready(path, content)) return true;
+    fs::path tmp;
+    if (!writeTemporary(path, content, tmp)) {
+        Log::error("could not write beside " + path.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        Log::error("could not replace " + path.string() + ": " + std::strerror(errno));
+        std::error_code ec;
+        fs::remove(tmp, ec);
+        return false;
+    }
+    syncFolder(path);
     return true;
 }
 
@@ -131,7 +183,9 @@ bool remove(const fs::path& path) {
     return removed;
 }
 
-std::optional<fs::path> setAside(const fs::path& path, std::string_view label) {
+namespace {
+// Renames `from` to the first free name of PATH.LABEL-1, -2, ...
+std::optional<fs::path> moveToFreeName(const fs::path& from, const fs::path& path, std::string_view label) {
     for (int i = 1; i < 100000; ++i) {
         // Appended piece by piece: g++ 12 at -O3 warns falsely on the chain of + here.
         fs::path target = path;
@@ -141,21 +195,42 @@ std::optional<fs::path> setAside(const fs::path& path, std::string_view label) {
         target += std::to_string(i);
         // RENAME_NOREPLACE refuses any taken name, a link to nowhere or one taken a moment ago
         // included, where looking first and renaming after would replace it.
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
             return target;
         if (errno == EEXIST) continue;
         if (errno == EINVAL || errno == ENOSYS) { // a file system that cannot refuse: look first
             std::error_code ec;
             if (fs::exists(fs::symlink_status(target, ec))) continue;
-            fs::rename(path, target, ec);
+            fs::rename(from, target, ec);
             if (!ec) return target;
             errno = ec.value();
         }
-        Log::error("could not move " + path.string() + " aside: " + std::strerror(errno));
+        Log::error("could not move " + from.string() + " aside: " + std::strerror(errno));
         return std::nullopt;
     }
-    Log::error("could not move " + path.string() + " aside: every name is taken");
+    Log::error("could not move " + from.string() + " aside: every name is taken");
     return std::nullopt;
+}
+} // namespace
+
+std::optional<fs::path> setAside(const fs::path& path, std::string_view label) {
+    return moveToFreeName(path, path, label);
+}
+
+std::optional<fs::path> copyAside(const fs::path& path, std::string_view content, std::string_view label) {
+    fs::path tmp;
+    if (!writeTemporary(path, content, tmp)) {
+        Log::error("could not keep a copy of " + path.string() + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    auto kept = moveToFreeName(tmp, path, label);
+    if (!kept) {
+        std::error_code ec;
+        fs::remove(tmp, ec);
+        return std::nullopt;
+    }
+    syncFolder(path);
+    return kept;
 }
 
 fs::path defaultDataDir() {

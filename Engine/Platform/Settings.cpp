@@ -1,7 +1,10 @@
 #include "Engine/Platform/Settings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -57,6 +60,43 @@ std::optional<int> readInt(const nlohmann::json& v) {
     }
     return v.get<int>();
 }
+
+// The JSON reader refuses a whole text over one number beyond every double (a value of 400
+// digits, say). Such a number is beyond every kind of entry anyway: written as 1e300 it reads as
+// out of range, which costs its own key only.
+std::string tameHugeNumbers(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '"') { // a string, escapes and all
+            std::size_t j = i + 1;
+            while (j < text.size() && text[j] != '"')
+                j += text[j] == '\\' ? 2 : 1;
+            j = std::min(j + 1, text.size());
+            out.append(text.substr(i, j - i));
+            i = j;
+            continue;
+        }
+        if (c != '-' && !(c >= '0' && c <= '9')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.' ||
+                                   text[j] == 'e' || text[j] == 'E' || text[j] == '+' || text[j] == '-'))
+            ++j;
+        const std::string number(text.substr(i, j - i));
+        const double d = std::strtod(number.c_str(), nullptr);
+        if (std::isinf(d))
+            out += d < 0 ? "-1e300" : "1e300";
+        else
+            out += number;
+        i = j;
+    }
+    return out;
+}
 } // namespace
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
@@ -86,11 +126,32 @@ SettingsService::~SettingsService() {
 }
 
 void Settings::load() {
-    auto text = files::readText(file_);
-    if (!text) return;
+    files::ReadResult read = files::readFile(file_, kMaxFileBytes);
+    switch (read.failure) {
+    case files::ReadFailure::None:
+    case files::ReadFailure::TooLarge: // damaged: set aside below
+        break;
+    case files::ReadFailure::Missing:
+        return;
+    case files::ReadFailure::CannotOpen:
+        // Its content may be sound: keep it as it is, and write nothing over it in this run.
+        leaveFileAlone_ = true;
+        Log::error("settings file " + file_.string() + " cannot be opened (" + read.reason +
+                   "); it is left as it is and nothing is saved over it in this run");
+        return;
+    case files::ReadFailure::Failed:
+        Log::error("could not read " + file_.string() + ": " + read.reason);
+        return;
+    }
     // Stored as {"key": {"int": 1}} and so on, so a value keeps its kind across runs.
     try {
-        auto j = nlohmann::json::parse(*text);
+        if (!read.text) throw std::runtime_error("larger than " + std::to_string(kMaxFileBytes) + " bytes");
+        nlohmann::json j;
+        try {
+            j = nlohmann::json::parse(*read.text);
+        } catch (const nlohmann::json::out_of_range&) {
+            j = nlohmann::json::parse(tameHugeNumbers(*read.text));
+        }
         if (!j.is_object()) throw std::runtime_error("not an object");
         std::map<std::string, Value, std::less<>> loaded;
         for (auto& [key, v] : j.items()) {
@@ -124,6 +185,7 @@ void Settings::load() {
 
 bool Settings::save() {
     if (file_.empty()) return true;
+    if (leaveFileAlone_) return false;
     nlohmann::json j = nlohmann::json::object();
     for (const auto& [key, v] : values_) {
         if (auto i = std::get_if<int>(&v))

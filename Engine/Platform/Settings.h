@@ -1,8 +1,11 @@
 #pragma once
 // The key-value settings store: int, float and text values by key, kept in a file; save() writes
-// it at once (atomically). A damaged file is set aside under a new name, logged as an error, and
-// the store starts empty. A world's store is its settings service: settings.json in the world's
-// data folder, loaded at first use and saved when the world ends.
+// it at once (atomically). A damaged file (one larger than kMaxFileBytes included) is set aside
+// under a new name, logged as an error, and the store starts empty; a file that cannot be opened
+// is left as it is, logged, and no save() of this store writes over it. A world's store is its
+// settings service: settings.json in the world's data folder, loaded at first use and saved when
+// the world ends.
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,6 +20,8 @@ class World;
 
 class Settings {
 public:
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
     Settings() = default; // in memory only: save() writes nothing
     explicit Settings(std::filesystem::path file);
 
@@ -38,6 +43,7 @@ private:
     using Value = std::variant<int, float, std::string>;
     void load();
     std::filesystem::path file_;
+    bool leaveFileAlone_ = false;
     std::map<std::string, Value, std::less<>> values_;
 };
 

@@ -25,10 +25,19 @@ std::u16string Encriptar(std::u16string_view data) {
     return out;
 }
 
-std::optional<std::string> LeerTexto(const std::filesystem::path& ruta) {
-    auto texto = engine::files::readText(ruta);
-    if (texto && texto->starts_with("\xEF\xBB\xBF")) texto->erase(0, 3);
-    return texto;
+engine::files::ReadResult LeerTexto(const std::filesystem::path& ruta) {
+    engine::files::ReadResult leido = engine::files::readFile(ruta, kMaxBytes);
+    if (leido.text && leido.text->starts_with("\xEF\xBB\xBF")) leido.text->erase(0, 3);
+    return leido;
+}
+
+std::optional<std::string> Desencriptar(std::string_view bytes, std::string& error) {
+    auto unidades = engine::utf::toUtf16(bytes);
+    if (!unidades) {
+        error = "no es texto UTF-8";
+        return std::nullopt;
+    }
+    return engine::utf::toUtf8(Encriptar(*unidades));
 }
 
 bool EscribirEncriptado(const std::filesystem::path& ruta, std::string_view texto) {
@@ -41,17 +50,14 @@ bool EscribirEncriptado(const std::filesystem::path& ruta, std::string_view text
 }
 
 std::optional<std::string> LeerDesencriptado(const std::filesystem::path& ruta, std::string& error) {
-    auto texto = LeerTexto(ruta);
-    if (!texto) {
-        error = "no se pudo leer";
+    const engine::files::ReadResult leido = LeerTexto(ruta);
+    if (!leido.text) {
+        error = leido.failure == engine::files::ReadFailure::TooLarge
+                    ? "mide más de " + std::to_string(kMaxBytes) + " bytes"
+                    : "no se pudo leer";
         return std::nullopt;
     }
-    auto unidades = engine::utf::toUtf16(*texto);
-    if (!unidades) {
-        error = "no es texto UTF-8";
-        return std::nullopt;
-    }
-    return engine::utf::toUtf8(Encriptar(*unidades));
+    return Desencriptar(*leido.text, error);
 }
 
 } // namespace ArchivoDatos

@@ -2,15 +2,20 @@
 // The shape of "datos.json" on disk, shared by the save component and the conversion of older
 // files: the text is taken as UTF-16 code units, each unit XORed with one fixed byte, and the
 // result is stored as UTF-8 without a byte-order mark.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "Engine/Platform/Files.h"
+
 namespace ArchivoDatos {
 
 inline constexpr std::string_view NombreArchivo = "datos.json";
+// A save is under 2 KB; a file larger than this is damaged, and is not read into memory.
+inline constexpr std::size_t kMaxBytes = 64 * 1024;
 
 // The scrambling byte lives in the settings store under this key. Files scrambled with another
 // byte cannot be read, so the default must never change.
@@ -23,9 +28,12 @@ std::uint8_t Clave();
 // XOR of every UTF-16 code unit with the byte: its own inverse, and the length stays.
 std::u16string Encriptar(std::u16string_view data);
 
-// The whole file as text, a leading byte-order mark dropped as the platform's text reader does.
-// nullopt when it cannot be read.
-std::optional<std::string> LeerTexto(const std::filesystem::path& ruta);
+// The whole file as text (at most kMaxBytes), a leading byte-order mark dropped as the platform's
+// text reader does.
+engine::files::ReadResult LeerTexto(const std::filesystem::path& ruta);
+
+// The text of a scrambled file's bytes; on failure nullopt and the reason in `error`.
+std::optional<std::string> Desencriptar(std::string_view bytes, std::string& error);
 
 // Scrambles `texto` and puts it in place of the file at once, never leaving it torn.
 bool EscribirEncriptado(const std::filesystem::path& ruta, std::string_view texto);

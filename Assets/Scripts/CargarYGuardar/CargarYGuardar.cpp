@@ -1,5 +1,7 @@
 #include "CargarYGuardar/CargarYGuardar.h"
 
+#include <vector>
+
 #include "Canvas/CanvasScript.h"
 #include "CargarYGuardar/ArchivoDatos.h"
 #include "CargarYGuardar/MigradorDeDatos.h"
@@ -44,6 +46,22 @@ bool Leer(const engine::json::Scalar& s, float& out) {
     return v.has_value();
 }
 
+// "TITLE: a, b, c y 4 más" for a log line, names cut short and control characters shown as '?',
+// since they come from a damaged file; "" for no names.
+std::string ListaDeNombres(std::string_view titulo, const std::vector<std::string_view>& nombres) {
+    if (nombres.empty()) return "";
+    constexpr std::size_t kShown = 5, kLongest = 40;
+    std::string out(titulo);
+    out += ": ";
+    for (std::size_t i = 0; i < nombres.size() && i < kShown; ++i) {
+        if (i > 0) out += ", ";
+        for (char c : nombres[i].substr(0, kLongest))
+            out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+    }
+    if (nombres.size() > kShown) out += " y " + std::to_string(nombres.size() - kShown) + " más";
+    return out;
+}
+
 } // namespace
 
 Datos Datos::DesdeValoresActuales() {
@@ -81,19 +99,32 @@ std::string Datos::ToJson() const {
     return out;
 }
 
-std::optional<Datos> Datos::FromJson(std::string_view json, std::string& error) {
+std::optional<Datos> Datos::FromJson(std::string_view json, std::string& error, std::string* extrano) {
     auto miembros = engine::json::readObjectMembers(json);
     if (!miembros) {
         error = miembros.error;
         return std::nullopt;
     }
     Datos d;
+    std::vector<std::string_view> faltan;
     d.forEachField([&](std::string_view clave, auto& campo, LegacyRecord) {
         const engine::json::Scalar* s = miembros.find(clave);
+        if (!s) faltan.push_back(clave);
         if (!s || !error.empty()) return;
         if (!Leer(*s, campo)) error = "el miembro " + std::string(clave) + " no tiene el tipo de su campo";
     });
     if (!error.empty()) return std::nullopt;
+    if (extrano) {
+        std::vector<std::string_view> desconocidos;
+        for (const engine::json::Member& m : miembros.members) {
+            bool conocido = false;
+            d.forEachField([&](std::string_view clave, auto&, LegacyRecord) { conocido |= clave == m.name; });
+            if (!conocido) desconocidos.push_back(m.name);
+        }
+        *extrano = ListaDeNombres("miembros desconocidos", desconocidos);
+        const std::string f = ListaDeNombres("sin los miembros", faltan);
+        if (!f.empty()) *extrano += (extrano->empty() ? "" : "; ") + f;
+    }
     return d;
 }
 
@@ -119,23 +150,58 @@ void CargarYGuardar::Guardar() {
         engine::Log::error("no se guardó la partida: todavía no se ha cargado en esta ejecución");
         return;
     }
-    if (rutaArchivoJson.empty()) return;
+    if (rutaArchivoJson.empty() || noGuardarEncima) return;
     ArchivoDatos::EscribirEncriptado(rutaArchivoJson, DatosAGuardar::DesdeValoresActuales().ToJson());
 }
 
 void CargarYGuardar::Cargar() {
-    if (rutaArchivoJson.empty() || !engine::files::exists(rutaArchivoJson)) {
-        DatosAGuardar::ValoresSinArchivo().CopiarAValoresActuales();
-        return;
-    }
+    using engine::files::ReadFailure;
+    auto sinArchivo = [this] {
+        // A conversion of older files whose save could not be written still brings their values.
+        const MigradorDeDatos* m = migrador.get();
+        if (m && m->DatosSinEscribir())
+            m->DatosSinEscribir()->CopiarAValoresActuales();
+        else
+            DatosAGuardar::ValoresSinArchivo().CopiarAValoresActuales();
+    };
+    if (rutaArchivoJson.empty()) return sinArchivo();
+    const engine::files::ReadResult leido = ArchivoDatos::LeerTexto(rutaArchivoJson);
     std::string error;
     std::optional<DatosAGuardar> datos;
-    if (auto texto = ArchivoDatos::LeerDesencriptado(rutaArchivoJson, error))
-        datos = DatosAGuardar::FromJson(*texto, error);
-    if (datos) {
-        datos->CopiarAValoresActuales();
-        return;
+    switch (leido.failure) {
+    case ReadFailure::Missing:
+        return sinArchivo();
+    case ReadFailure::CannotOpen:
+        // Nothing says the save itself is damaged: it stays, and this run keeps off it.
+        noGuardarEncima = true;
+        engine::Log::error(rutaArchivoJson.string() + " no se puede abrir (" + leido.reason +
+                           "); se deja como está, se empieza con los valores iniciales y no se guarda "
+                           "encima en esta ejecución");
+        return DatosAGuardar::ValoresSinArchivo().CopiarAValoresActuales();
+    case ReadFailure::TooLarge:
+        error = "mide más de " + std::to_string(ArchivoDatos::kMaxBytes) + " bytes";
+        break;
+    case ReadFailure::Failed:
+        error = "no se pudo leer: " + leido.reason;
+        break;
+    case ReadFailure::None: {
+        std::string extrano;
+        if (auto texto = ArchivoDatos::Desencriptar(*leido.text, error))
+            datos = DatosAGuardar::FromJson(*texto, error, &extrano);
+        if (datos && !extrano.empty()) {
+            // The values load as the file has them, but the next save would make a lost value
+            // final: the bytes are kept beside it first.
+            auto copia = engine::files::copyAside(rutaArchivoJson, *leido.text, "damaged");
+            if (!copia) noGuardarEncima = true;
+            engine::Log::error(rutaArchivoJson.string() + " se cargó así (" + extrano + "); " +
+                               (copia ? "se guardó una copia como " + copia->string()
+                                      : std::string("no se pudo guardar una copia, así que no se guarda "
+                                                    "encima en esta ejecución")));
+        }
+        break;
     }
+    }
+    if (datos) return datos->CopiarAValoresActuales();
     // Keep the unreadable file for whoever wants to look at it, and play on from the start values.
     auto apartado = engine::files::setAside(rutaArchivoJson, "damaged");
     engine::Log::error(

@@ -4,8 +4,12 @@
 //
 // At its creation it converts older save files (through `migrador`) and, if it is the first save
 // component of the run, loads the file into the game-wide values; creation comes before every
-// start, so every start sees the loaded values. A file that exists but cannot be read is moved
-// aside under a new name (never overwritten) and the game starts from the no-file values.
+// start, so every start sees the loaded values. A file that cannot be read as a save (one larger
+// than ArchivoDatos::kMaxBytes included) is moved aside under a new name (never overwritten) and
+// the game starts from the no-file values. A save that lacks a member, or has one the record does
+// not know, loads as it is, but a copy of its bytes is kept beside it first, with an error line:
+// one damaged byte in a name would otherwise cost a value without a word. A file that is there but
+// cannot be opened (no permission) is left as it is, and nothing is saved over it in that run.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -53,7 +57,9 @@ public:
         std::string ToJson() const;
         // Members in any order; unknown ones are ignored and missing ones stay 0 or false. A text
         // that is not one JSON object, or a member of the wrong type, gives nullopt and `error`.
-        static std::optional<DatosAGuardar> FromJson(std::string_view json, std::string& error);
+        // When `extrano` is given it receives which members were unknown or missing ("" when none).
+        static std::optional<DatosAGuardar> FromJson(std::string_view json, std::string& error,
+                                                     std::string* extrano = nullptr);
     };
 
     static inline engine::Ref<CargarYGuardar> instance;
@@ -75,5 +81,8 @@ private:
     // The file every save goes to, set by each save component at its creation; the scrambler is
     // ArchivoDatos::Encriptar, shared with the conversion of older files.
     static inline std::filesystem::path rutaArchivoJson;
-    static inline const RunStatics runStatics{instance, primeraVez, rutaArchivoJson};
+    // Set when the file must not be saved over in this run (it could not be opened, or the copy of
+    // a file with odd members could not be kept).
+    static inline bool noGuardarEncima = false;
+    static inline const RunStatics runStatics{instance, primeraVez, rutaArchivoJson, noGuardarEncima};
 };

@@ -75,6 +75,14 @@ constexpr std::array<ArchivoAntiguo, 6> ArchivosAntiguos = {{
     {"datosTiendaPistolaPerzonalizarEquipo.dat", LegacyDatosPistola},
 }};
 
+// An older file that a save on disk has made out of date: kept, out of the way of every later start.
+void ApartarAntiguo(const fs::path& ruta) {
+    if (auto apartado = engine::files::setAside(ruta, "old"))
+        engine::Log::info(ruta.filename().string() + " se apartó sin leerlo como " + apartado->string() +
+                          ": la partida ya se convirtió y está en " +
+                          std::string(ArchivoDatos::NombreArchivo));
+}
+
 void Apartar(const fs::path& ruta, const std::string& motivo) {
     auto apartado = engine::files::setAside(ruta, "damaged");
     engine::Log::error(
@@ -107,8 +115,20 @@ void MigradorDeDatos::MigrarDatos() {
 }
 
 void MigradorDeDatos::MigrarDatAJson() {
+    engine::World& world = gameObject().world();
+    const fs::path& dir = world.dataDir();
+    engine::Settings& ajustes = engine::Settings::of(world);
+    const bool marcado = ajustes.getInt(MarcaDatosMigrados) == 1;
+    if (!dir.empty() && (marcado || engine::files::exists(dir / ArchivoDatos::NombreArchivo))) {
+        for (const ArchivoAntiguo& antiguo : ArchivosAntiguos)
+            if (engine::files::exists(dir / antiguo.archivo)) ApartarAntiguo(dir / antiguo.archivo);
+        if (marcado) return;
+        ajustes.setInt(MarcaDatosMigrados, 1);
+        ajustes.save();
+        return;
+    }
     std::vector<fs::path> convertidos;
-    const bool hecho = PasoUnaVez(gameObject().world(), MarcaDatosMigrados, [&](const fs::path& carpeta) {
+    const bool hecho = PasoUnaVez(world, MarcaDatosMigrados, [&](const fs::path& carpeta) {
         Datos datos = Datos::ValoresSinArchivo();
         const MigracionBinder binder;
         const engine::nrbf::Binder enlazar = [&binder](std::string_view assembly, std::string_view type) {
@@ -141,16 +161,18 @@ void MigradorDeDatos::MigrarDatAJson() {
             convertidos.push_back(ruta);
         }
         if (convertidos.empty()) return true;
-        // If this write fails the old files stay, and so does the marker, so the next run tries again.
+        // If this write fails the old files stay, and so does the marker, so the next run tries
+        // again; this run plays on with the converted values.
         if (!ArchivoDatos::EscribirEncriptado(carpeta / ArchivoDatos::NombreArchivo, datos.ToJson())) {
             engine::Log::error("no se pudo escribir datos.json; los archivos antiguos se conservan");
             convertidos.clear();
+            sinEscribir = datos;
             return false;
         }
         return true;
     });
-    // The old files go only once the marker that says they are converted is on disk: a run cut
-    // short before then converts them all again, and one cut short after never reads them again.
+    // The old files go only once the marker that says they are converted is on disk. A run cut
+    // short before then finds them beside the new save, and sets them aside.
     if (!hecho) return;
     for (const fs::path& ruta : convertidos)
         engine::files::remove(ruta);
@@ -159,15 +181,18 @@ void MigradorDeDatos::MigrarDatAJson() {
 void MigradorDeDatos::MigrarJsonPlanoAEncriptado() {
     PasoUnaVez(gameObject().world(), MarcaJsonEncriptado, [](const fs::path& carpeta) {
         const fs::path ruta = carpeta / ArchivoDatos::NombreArchivo;
-        if (!engine::files::exists(ruta)) return true;
-        auto texto = ArchivoDatos::LeerTexto(ruta);
-        if (!texto) {
-            engine::Log::error("no se pudo leer " + ruta.string() + " para encriptarlo");
+        const engine::files::ReadResult leido = ArchivoDatos::LeerTexto(ruta);
+        if (leido.failure == engine::files::ReadFailure::Missing) return true;
+        if (!leido.text) {
+            // A file too large or one that cannot be opened is the load's to report, once.
+            if (leido.failure == engine::files::ReadFailure::Failed)
+                engine::Log::error("no se pudo leer " + ruta.string() + " para encriptarlo: " + leido.reason);
             return false;
         }
+        const std::string& texto = *leido.text;
         // A scrambled save never starts with a brace, not even after blanks.
-        auto primero = std::find_if_not(texto->begin(), texto->end(), EsEspacio);
-        if (primero == texto->end() || *primero != '{') return true;
-        return ArchivoDatos::EscribirEncriptado(ruta, *texto);
+        auto primero = std::find_if_not(texto.begin(), texto.end(), EsEspacio);
+        if (primero == texto.end() || *primero != '{') return true;
+        return ArchivoDatos::EscribirEncriptado(ruta, texto);
     });
 }

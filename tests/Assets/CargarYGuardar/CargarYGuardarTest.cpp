@@ -10,6 +10,7 @@
 #include "Engine/Serialization/Utf.h"
 #include "GameManager.h"
 #include "Tienda/TiendaScript.h"
+#include "tests/Assets/FileSeam.h"
 #include "tests/Assets/GameCoreFixture.h"
 
 namespace {
@@ -214,6 +215,131 @@ TEST_F(CargarYGuardarTest, TheScramblingByteIsASetting) {
         engine::Settings::of(world()).setInt(ArchivoDatos::ClaveAjuste, bad);
         EXPECT_EQ(ArchivoDatos::Clave(), ArchivoDatos::ClavePorDefecto);
     }
+}
+
+} // namespace
+
+namespace {
+
+class CargarYGuardarFilesTest : public gamecore::GameCoreTest {
+protected:
+    ~CargarYGuardarFilesTest() override { fileseam::reset(); }
+    std::vector<std::string> errors() const {
+        std::vector<std::string> out;
+        for (const auto& l : log.lines())
+            if (l.level == engine::LogLevel::Error) out.push_back(l.text);
+        return out;
+    }
+};
+
+// A save padded past the cap is damaged, and is not read into memory: one error line, set aside,
+// the game starts fresh. Up to the cap it is an ordinary save.
+TEST_F(CargarYGuardarFilesTest, ASaveLargerThanTheCapIsDamaged) {
+    Datos values = distinctValues();
+    const std::string json = values.ToJson();
+    for (std::size_t size : {ArchivoDatos::kMaxBytes, ArchivoDatos::kMaxBytes + 1}) {
+        SCOPED_TRACE(size);
+        newRun();
+        engine::files::remove(dataDir / "datos.json.damaged-1");
+        writeSave(json + std::string(size - json.size(), ' '));
+        log.clear();
+        loadMenu();
+        const bool tooLarge = size > ArchivoDatos::kMaxBytes;
+        EXPECT_EQ(current(), tooLarge ? Datos::ValoresSinArchivo() : values);
+        EXPECT_EQ(engine::files::exists(dataDir / "datos.json.damaged-1"), tooLarge);
+        EXPECT_EQ(errors().size(), tooLarge ? 1u : 0u);
+    }
+}
+
+// A file that is there but cannot be opened says nothing about its content: it stays as it is,
+// one line says so, and nothing of this run is written over it.
+TEST_F(CargarYGuardarFilesTest, AFileThatCannotBeOpenedIsLeftAloneForTheRun) {
+    for (const char* name : {"datos.json", "settings.json"}) {
+        SCOPED_TRACE(name);
+        newRun();
+        loadMenu(); // a first run, so both files exist
+        GameManager::gameManager->SumaMonedas(500);
+        endRun();
+        const std::string before = readRaw(dataDir / name);
+        ASSERT_FALSE(before.empty());
+
+        fileseam::openFailsFor = name;
+        log.clear();
+        loadMenu();
+        GameManager::gameManager->SumaMonedas(10);
+        endRun();
+        fileseam::reset();
+        EXPECT_EQ(readRaw(dataDir / name), before);
+        EXPECT_FALSE(engine::files::exists(dataDir / (std::string(name) + ".damaged-1")));
+        ASSERT_EQ(errors().size(), 1u);
+        EXPECT_NE(errors()[0].find(name), std::string::npos) << errors()[0];
+        engine::files::remove(savePath());
+    }
+}
+
+// A member the record does not know, or one it lacks (a single damaged byte in "Monedas" makes
+// both), loads as the reading rules say, but with one error line and the file's bytes kept beside
+// it before the start's save writes over them.
+TEST_F(CargarYGuardarFilesTest, ASaveWithOddMembersIsKeptBesideBeforeItIsSavedOver) {
+    const std::string full = distinctValues().ToJson();
+    std::string renamed = full, extra = full, missing = full;
+    renamed.replace(renamed.find("\"Monedas\""), 9, "\"MonedaI\"");
+    extra.insert(1, "\"Nuevo\":1,");
+    missing.erase(1, missing.find(','));
+    struct Case {
+        const char* name;
+        std::string json;
+        const char* named; // in the error line; null: a sound save, no line and no copy
+    } cases[] = {
+        {"a damaged name", renamed, "MonedaI"},
+        {"an unknown member", extra, "Nuevo"},
+        {"a member missing", missing, "Monedas"},
+        {"every member, nothing else", full, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newRun();
+        engine::files::remove(dataDir / "datos.json.damaged-1");
+        writeSave(c.json);
+        const std::string bytes = readRaw(savePath());
+        log.clear();
+        loadMenu();
+        std::string error;
+        EXPECT_EQ(current(), Datos::FromJson(c.json, error).value());
+        if (!c.named) {
+            EXPECT_EQ(errors(), std::vector<std::string>{});
+            EXPECT_FALSE(engine::files::exists(dataDir / "datos.json.damaged-1"));
+            continue;
+        }
+        EXPECT_EQ(readRaw(dataDir / "datos.json.damaged-1"), bytes);
+        ASSERT_EQ(errors().size(), 1u);
+        EXPECT_NE(errors()[0].find(c.named), std::string::npos) << errors()[0];
+        EXPECT_EQ(readSave(), current().ToJson()); // the start saved over the original
+    }
+}
+
+// Saves that change nothing write nothing: a second start of a level, in the same run or the next,
+// flushes and renames no file. A save that changes one value still replaces the file.
+TEST_F(CargarYGuardarFilesTest, ALevelStartThatChangesNothingWritesNothing) {
+    auto startLevel = [this] {
+        world().loadScene("Nivel2");
+        stepFrame();
+    };
+    startLevel(); // the first start of all writes the save and the settings
+    endRun();
+    fileseam::reset();
+    startLevel(); // the next run's
+    startLevel(); // and another in the same run
+    endRun();     // the settings store saves as its world ends
+    EXPECT_EQ(fileseam::renames, 0);
+    EXPECT_EQ(fileseam::fsyncs, 0);
+
+    startLevel();
+    fileseam::reset();
+    GameManager::gameManager->SumaMonedas(1);
+    EXPECT_EQ(fileseam::renames, 1);
+    EXPECT_EQ(fileseam::fsyncs, 2); // the new file, then its folder
+    EXPECT_NE(readSave().find(R"("Monedas":1,)"), std::string::npos);
 }
 
 } // namespace

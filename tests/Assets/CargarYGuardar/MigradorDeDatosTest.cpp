@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <csignal>
-#include <dlfcn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,34 +13,9 @@
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Settings.h"
 #include "GameManager.h"
+#include "tests/Assets/FileSeam.h"
 #include "tests/Assets/GameCoreFixture.h"
 #include "tests/Engine/Serialization/NrbfWriter.h"
-
-// A kill at a chosen file operation: the test program's own remove and rename stand in front of
-// the C library's (the file helpers and std::filesystem go through them), count the calls once
-// armed, and kill the process at call number `killAtCall`.
-namespace {
-int killAtCall = 0;
-int callsSoFar = 0;
-void killHereIfChosen() {
-    if (killAtCall > 0 && ++callsSoFar == killAtCall) std::raise(SIGKILL);
-}
-template <class F>
-F real(const char* name) {
-    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
-}
-} // namespace
-
-extern "C" int remove(const char* path) noexcept {
-    killHereIfChosen();
-    static const auto next = real<int (*)(const char*)>("remove");
-    return next(path);
-}
-extern "C" int rename(const char* from, const char* to) noexcept {
-    killHereIfChosen();
-    static const auto next = real<int (*)(const char*, const char*)>("rename");
-    return next(from, to);
-}
 
 namespace {
 
@@ -161,12 +135,36 @@ Datos convertedSix() {
     return d;
 }
 
+// The game manager's values and the pistol skins, and what those two alone convert to.
+std::vector<LegacyFile> baseAndPistol() {
+    const auto six = allSix();
+    return {six[0], six[3]};
+}
+Datos convertedBaseAndPistol() {
+    Datos d = Datos::ValoresSinArchivo();
+    d.Monedas = 4321;
+    d.AnunciosEliminadosComprado = true;
+    d.CalidadGrafica = 0;
+    d.HordaRecord = 77;
+    d.UltimaPistolaEquipado = 2;
+    d.Pistola2Comprado = true;
+    return d;
+}
+
 class MigradorTest : public gamecore::GameCoreTest {
 protected:
+    ~MigradorTest() override { fileseam::reset(); }
     void place(const LegacyFile& f) {
         writeRaw(dataDir / f.name, std::string(f.bytes.begin(), f.bytes.end()));
     }
     bool exists(const char* name) { return engine::files::exists(dataDir / name); }
+    // Names of older files still where a conversion would read them.
+    std::vector<std::string> oldFilesInPlace() {
+        std::vector<std::string> left;
+        for (const LegacyFile& f : allSix())
+            if (exists(f.name)) left.push_back(f.name);
+        return left;
+    }
     // The creation of a save component on its own, as the first scene of a run does it.
     void createSaveComponent() {
         auto& o = world().createObject("CargarYGuardar");
@@ -207,19 +205,11 @@ TEST_F(MigradorTest, AllSixFilesBecomeOneScrambledSaveAndGo) {
 }
 
 TEST_F(MigradorTest, PartsWithoutAFileTakeTheValuesOfANewGame) {
-    const auto six = allSix();
-    place(six[0]); // the game manager's values
-    place(six[3]); // the pistol skins
+    for (const LegacyFile& f : baseAndPistol())
+        place(f);
     createSaveComponent();
-    Datos expected = Datos::ValoresSinArchivo();
-    expected.Monedas = 4321;
-    expected.AnunciosEliminadosComprado = true;
-    expected.CalidadGrafica = 0;
-    expected.HordaRecord = 77;
-    expected.UltimaPistolaEquipado = 2;
-    expected.Pistola2Comprado = true;
-    EXPECT_EQ(fromFile(), expected);
-    EXPECT_EQ(current(), expected);
+    EXPECT_EQ(fromFile(), convertedBaseAndPistol());
+    EXPECT_EQ(current(), convertedBaseAndPistol());
 }
 
 // A file that cannot be read, or that holds something else than its own record, is set aside;
@@ -266,7 +256,9 @@ TEST_F(MigradorTest, UnconvertibleFilesAreSetAsideAndTheOthersStillConvert) {
 }
 
 // Killed at each file operation of the conversion in turn (the writes of the new file and of the
-// marker, each deletion), the next run still ends with every converted value.
+// marker, each deletion, each file set aside), the next run still ends with every converted value;
+// and once it has saved progress of its own, losing the settings store (and with it the markers)
+// brings no older value back over it.
 TEST_F(MigradorTest, AKillAtAnyStepOfTheConversionLosesNoValue) {
     const std::filesystem::path base = dataDir;
     for (int call = 1;; ++call) {
@@ -276,10 +268,11 @@ TEST_F(MigradorTest, AKillAtAnyStepOfTheConversionLosesNoValue) {
         std::filesystem::create_directories(dataDir);
         for (const LegacyFile& f : allSix())
             place(f);
+        fileseam::reset();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            killAtCall = call;
+            fileseam::killAtCall = call;
             createSaveComponent();
             _exit(0);
         }
@@ -292,35 +285,125 @@ TEST_F(MigradorTest, AKillAtAnyStepOfTheConversionLosesNoValue) {
         EXPECT_EQ(current(), convertedSix());
         EXPECT_EQ(fromFile(), convertedSix());
         EXPECT_EQ(marker(MigradorDeDatos::MarcaDatosMigrados), 1);
+        EXPECT_EQ(oldFilesInPlace(), std::vector<std::string>{});
+
+        GameManager::Monedas += 1000;
+        CargarYGuardar::Guardar();
+        endRun();
+        std::filesystem::remove(dataDir / "settings.json");
+        createSaveComponent();
+        Datos expected = convertedSix();
+        expected.Monedas += 1000;
+        EXPECT_EQ(current(), expected);
+        EXPECT_EQ(oldFilesInPlace(), std::vector<std::string>{});
         if (!killed) break; // the conversion ran to its end without reaching this call
     }
 }
 
-TEST_F(MigradorTest, LegacyFilesStayWhenTheNewFileCannotBeWritten) {
+// A full disk at the first start after the update: the new save is written but the marker is not.
+// The run goes on saving progress, and the next start must not convert the older files over it.
+TEST_F(MigradorTest, AMarkerThatCouldNotBeSavedNeverBringsTheOldFilesBack) {
     place(allSix()[0]);
-    std::filesystem::create_directory(savePath()); // nothing can be renamed over a folder
-    auto& m = world().createObject("Migrador").addComponent<MigradorDeDatos>();
-    world().awakePending();
-    m.MigrarDatos();
-    EXPECT_TRUE(exists("datos.dat"));
-    EXPECT_NE(marker(MigradorDeDatos::MarcaDatosMigrados), 1);
+    fileseam::renameFailsOnto = "settings.json";
+    createSaveComponent();
+    EXPECT_EQ(GameManager::Monedas, 4321);
+    GameManager::Monedas += 9024;
+    CargarYGuardar::Guardar();
+    endRun();
+    fileseam::reset();
+
+    createSaveComponent();
+    EXPECT_EQ(GameManager::Monedas, 13345);
+    EXPECT_EQ(oldFilesInPlace(), std::vector<std::string>{});
+    const auto old = baseFile();
+    EXPECT_EQ(readRaw(dataDir / "datos.dat.old-1"), std::string(old.begin(), old.end())); // kept, unread
+    EXPECT_EQ(marker(MigradorDeDatos::MarcaDatosMigrados), 1);
 }
 
+// Every state a start can find: the marker absent or set, all, some or none of the older files,
+// a newer save or none; and then the same again after the settings store is lost. A newer save
+// always wins, and no older file is ever left where a later start would read it.
+TEST_F(MigradorTest, OlderFilesNeverGoOverANewerSave) {
+    Datos newer = distinctValues();
+    newer.Monedas = 13345;
+    const std::filesystem::path base = dataDir;
+    int n = 0;
+    for (bool marked : {false, true})
+        for (int files : {6, 2, 0})
+            for (bool hasNewer : {true, false}) {
+                SCOPED_TRACE(std::string(marked ? "marker set" : "marker absent") + ", " +
+                             std::to_string(files) + " older files, " +
+                             (hasNewer ? "a newer save" : "no save"));
+                endRun();
+                dataDir = base / std::to_string(++n);
+                std::filesystem::create_directories(dataDir);
+                for (const LegacyFile& f : files == 6   ? allSix()
+                                           : files == 2 ? baseAndPistol()
+                                                        : std::vector<LegacyFile>{})
+                    place(f);
+                if (hasNewer) writeSave(newer.ToJson());
+                if (marked) {
+                    engine::Settings::of(world()).setInt(MigradorDeDatos::MarcaDatosMigrados, 1);
+                    engine::Settings::of(world()).save();
+                }
+                const Datos expected = hasNewer               ? newer
+                                       : marked || files == 0 ? Datos::ValoresSinArchivo()
+                                       : files == 6           ? convertedSix()
+                                                              : convertedBaseAndPistol();
+                createSaveComponent();
+                EXPECT_EQ(current(), expected);
+                EXPECT_EQ(oldFilesInPlace(), std::vector<std::string>{});
+                for (bool settingsLost : {false, true}) {
+                    SCOPED_TRACE(settingsLost ? "settings lost" : "settings kept");
+                    endRun();
+                    if (settingsLost) std::filesystem::remove(dataDir / "settings.json");
+                    createSaveComponent();
+                    EXPECT_EQ(current(), expected);
+                    EXPECT_EQ(oldFilesInPlace(), std::vector<std::string>{});
+                }
+            }
+}
+
+// A conversion whose save cannot be written (a full disk) keeps the older files and its marker
+// unset, so the next start converts again; this run plays on with their values all the same.
+TEST_F(MigradorTest, AConversionThatCannotWriteItsSaveKeepsTheOldFilesAndTheirValues) {
+    place(allSix()[0]);
+    fileseam::renameFailsOnto = "datos.json";
+    createSaveComponent();
+    EXPECT_TRUE(exists("datos.dat"));
+    EXPECT_NE(marker(MigradorDeDatos::MarcaDatosMigrados), 1);
+    EXPECT_EQ(GameManager::Monedas, 4321);
+    EXPECT_EQ(GameManager::HordaRecord, 77);
+
+    fileseam::reset();
+    newRun();
+    createSaveComponent();
+    EXPECT_FALSE(exists("datos.dat"));
+    EXPECT_EQ(fromFile().Monedas, 4321);
+}
+
+// Any other value runs the step; a marker of 1 leaves an older file unread, set aside under a new name.
 TEST_F(MigradorTest, OnlyAMarkerOfOneStopsAStep) {
     for (int value : {1, 2, -1}) {
         SCOPED_TRACE(value);
         newRun();
+        engine::files::remove(savePath());
         place(allSix()[0]);
         engine::Settings::of(world()).setInt(MigradorDeDatos::MarcaDatosMigrados, value);
         createSaveComponent();
-        EXPECT_EQ(exists("datos.dat"), value == 1);
+        EXPECT_FALSE(exists("datos.dat"));
+        EXPECT_EQ(exists("datos.dat.old-1"), value == 1);
+        EXPECT_EQ(GameManager::Monedas, value == 1 ? 0 : 4321);
         EXPECT_EQ(marker(MigradorDeDatos::MarcaDatosMigrados), 1);
-        engine::files::remove(dataDir / "datos.dat");
+        engine::files::remove(dataDir / "datos.dat.old-1");
     }
 }
 
 TEST_F(MigradorTest, APlainSaveIsScrambledInPlaceOnce) {
-    const std::string plain = "\n  {\"Monedas\":812,\"DanoFusil\":0.9}\r\n";
+    Datos saved;
+    saved.Monedas = 812;
+    saved.DanoFusil = 0.9f;
+    const std::string plain = "\n  " + saved.ToJson() + "\r\n";
     writeRaw(savePath(), plain);
     createSaveComponent();
     EXPECT_EQ(readSave(), plain); // the whole text, blanks included

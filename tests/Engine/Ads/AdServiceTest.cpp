@@ -227,12 +227,25 @@ TEST(AdService, TheConfigurationFileGivesSoundDefaultsWhenMissingOrDamaged) {
         EXPECT_EQ(c.rewardType, "gems");
         EXPECT_TRUE(log.contains("loadDelaySeconds, fill, showMode", LogLevel::Error));
     }
-    for (const char* damaged : {"{\"fill\": fa", "[1, 2]", ""}) {
+    {
+        // A time beyond a day is refused like a negative one; a day itself is a time.
+        files::writeText(file, R"({"loadDelaySeconds": 1e308, "autoCloseSeconds": 86401})");
+        LogCapture log;
+        AdConfig c = AdService::readConfig(file);
+        EXPECT_DOUBLE_EQ(c.loadDelaySeconds, 0.5);
+        EXPECT_DOUBLE_EQ(c.autoCloseSeconds, 2);
+        EXPECT_TRUE(log.contains("loadDelaySeconds, autoCloseSeconds", LogLevel::Error));
+        files::writeText(file, R"({"loadDelaySeconds": 86400})");
+        EXPECT_DOUBLE_EQ(AdService::readConfig(file).loadDelaySeconds, 86400);
+    }
+    const std::string oversized = R"({"fill": false})" + std::string(1 << 20, ' ');
+    for (const std::string& damaged :
+         {std::string("{\"fill\": fa"), std::string("[1, 2]"), std::string(), oversized}) {
         files::writeText(file, damaged);
         LogCapture log;
         AdConfig c = AdService::readConfig(file);
-        EXPECT_TRUE(c.fill) << damaged;
-        EXPECT_TRUE(log.contains("is damaged", LogLevel::Error)) << damaged;
+        EXPECT_TRUE(c.fill) << damaged.size();
+        EXPECT_TRUE(log.contains("is damaged", LogLevel::Error)) << damaged.size();
     }
     {
         // A world reads the file of its data folder when the stand-in is first used.

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +64,65 @@ TEST_F(FilesTest, AtomicReplaceLeavesNothingBeside) {
     EXPECT_TRUE(fs::is_directory(dir / "folder" / "inside"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 2);
     EXPECT_EQ(errors().size(), 1u);
+}
+
+// A file that already holds the bytes is left alone (the same file, no temporary made); one
+// changed byte replaces it.
+TEST_F(FilesTest, AtomicReplaceWithTheSameBytesWritesNothing) {
+    fs::path save = dir / "save.dat";
+    ASSERT_TRUE(files::replaceAtomically(save, "coins 10"));
+    struct ::stat before {};
+    ASSERT_EQ(::stat(save.c_str(), &before), 0);
+    EXPECT_TRUE(files::replaceAtomically(save, "coins 10"));
+    struct ::stat same {};
+    ASSERT_EQ(::stat(save.c_str(), &same), 0);
+    EXPECT_EQ(same.st_ino, before.st_ino);
+    for (const char* changed : {"coins 11", "coins 10 ", "coins 1"}) {
+        SCOPED_TRACE(changed);
+        EXPECT_TRUE(files::replaceAtomically(save, changed));
+        struct ::stat after {};
+        ASSERT_EQ(::stat(save.c_str(), &after), 0);
+        EXPECT_NE(after.st_ino, before.st_ino);
+        EXPECT_EQ(files::readText(save), changed);
+        before = after;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+}
+
+TEST_F(FilesTest, ReadingSaysWhyThereIsNoText) {
+    using engine::files::ReadFailure;
+    ASSERT_TRUE(files::writeText(dir / "four", "1234"));
+    fs::create_directory(dir / "folder");
+    fs::create_symlink("loop", dir / "loop"); // exists, yet no open gets through it
+    struct Case {
+        const char* name;
+        std::size_t cap;
+        ReadFailure failure;
+    } cases[] = {
+        {"four", 4, ReadFailure::None},      {"four", 3, ReadFailure::TooLarge},
+        {"absent", 4, ReadFailure::Missing}, {"loop", 4, ReadFailure::CannotOpen},
+        {"folder", 4, ReadFailure::Failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at most " + std::to_string(c.cap));
+        const files::ReadResult r = files::readFile(dir / c.name, c.cap);
+        EXPECT_EQ(r.failure, c.failure);
+        EXPECT_EQ(r.text, c.failure == ReadFailure::None ? std::optional<std::string>("1234") : std::nullopt);
+    }
+    // /dev/zero has no size to look at first: it is read only as far as the cap.
+    EXPECT_EQ(files::readFile("/dev/zero", 1 << 16).failure, ReadFailure::TooLarge);
+}
+
+TEST_F(FilesTest, CopyAsideKeepsTheBytesAndLeavesTheFile) {
+    fs::path file = dir / "datos.json";
+    ASSERT_TRUE(files::writeText(file, "now"));
+    EXPECT_EQ(files::copyAside(file, "as read", "damaged"), dir / "datos.json.damaged-1");
+    EXPECT_EQ(files::copyAside(file, "again", "damaged"), dir / "datos.json.damaged-2");
+    EXPECT_EQ(files::readText(file), "now");
+    EXPECT_EQ(files::readText(dir / "datos.json.damaged-1"), "as read");
+    EXPECT_EQ(files::readText(dir / "datos.json.damaged-2"), "again");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 3);
+    EXPECT_EQ(errors(), std::vector<std::string>{});
 }
 
 // A link planted where the temporary file used to be is never written through.

@@ -127,7 +127,7 @@ TEST_F(SettingsTest, AWorldsStoreIsTheOneOfItsDataFolder) {
 
 // A number its kind cannot hold costs its own key only: one error line naming it, the rest kept.
 TEST_F(SettingsTest, AValueOutOfRangeIsLeftOutAndTheRestKept) {
-    const char* entries[] = {
+    const std::string entries[] = {
         R"({"int": 4294967386})",           // would wrap to 90
         R"({"int": 2147483648})",           // one past the top
         R"({"int": -2147483649})",          // one past the bottom
@@ -136,16 +136,21 @@ TEST_F(SettingsTest, AValueOutOfRangeIsLeftOutAndTheRestKept) {
         R"({"int": 1.5})",
         R"({"float": 1e300})",
         R"({"float": -3.5e38})",
+        R"({"int": )" + std::string(400, '9') + "}", // beyond every double, which the JSON reader refuses
+        R"({"float": -1e400})",
     };
-    for (const char* entry : entries) {
+    for (const std::string& entry : entries) {
         SCOPED_TRACE(entry);
         log.clear();
-        const std::string content = std::string(R"({"Clave": )") + entry + R"(, "Otro": {"int": 7}})";
+        // A text that reads like a huge number stays a text.
+        const std::string content =
+            R"({"Clave": )" + entry + R"(, "Otro": {"int": 7}, "Texto": {"string": "-1e999 \"9e999\""}})";
         ASSERT_TRUE(files::writeText(file, content));
         Settings s(file);
         EXPECT_FALSE(s.hasKey("Clave"));
         EXPECT_EQ(s.getInt("Clave", -5), -5);
         EXPECT_EQ(s.getInt("Otro"), 7);
+        EXPECT_EQ(s.getString("Texto"), "-1e999 \"9e999\"");
         EXPECT_EQ(files::readText(file), content); // not set aside
         ASSERT_EQ(errors().size(), 1u);
         EXPECT_NE(errors()[0].find("Clave"), std::string::npos) << errors()[0];
@@ -171,17 +176,19 @@ TEST_F(SettingsTest, StaleTemporaryFilesGoAtLoad) {
 }
 
 TEST_F(SettingsTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
-    const char* damaged[] = {
+    const std::string damaged[] = {
         "{\"Monedas\": {\"int\": 5}",         // cut short
         "[1, 2, 3]",                          // not a table of keys
         "{\"Monedas\": 5}",                   // a value without its kind
         "{\"Monedas\": {\"int\": \"five\"}}", // a value of the wrong kind
         "{\"Monedas\": {\"colour\": 5}}",     // an unknown kind
         "\x89PNG\r\n\x1a\n",                  // not text at all
+        // a sound file padded past what the store reads
+        "{\"Monedas\": {\"int\": 5}}" + std::string(Settings::kMaxFileBytes, ' '),
     };
     int n = 0;
-    for (const char* content : damaged) {
-        SCOPED_TRACE(content);
+    for (const std::string& content : damaged) {
+        SCOPED_TRACE(content.substr(0, 40));
         ++n;
         log.clear();
         ASSERT_TRUE(files::writeText(file, content));
