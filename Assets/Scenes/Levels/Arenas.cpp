@@ -318,8 +318,8 @@ Layout layoutOf(int level) {
     case 6:
         return factory();
     default:
-        engine::Log::error("Arena: no hay arena para el nivel " + std::to_string(level) +
-                           "; se usa la del nivel 1");
+        engine::Log::error("Arena: there is no arena for level " + std::to_string(level) +
+                           "; level 1's stands in");
         return warehouse();
     }
 }
@@ -354,7 +354,7 @@ public:
     const std::shared_ptr<engine::Material>& material(const char* name) {
         auto it = materials_.find(name);
         if (it != materials_.end()) return it->second;
-        engine::Log::error(std::string("Arena: falta el material ") + name);
+        engine::Log::error(std::string("Arena: the material ") + name + " is missing");
         return materials_.emplace(name, std::make_shared<engine::Material>()).first->second;
     }
 

@@ -311,7 +311,7 @@ void build(engine::World& world, const std::vector<GameObject*>& spawnPoints) {
     EnemySpawner* spawner = o ? o->getComponent<EnemySpawner>() : nullptr;
     if (!spawner) {
         // Nobody would ever place them.
-        engine::Log::error("Enemies: falta el EnemySpawner en la escena; el nivel no tiene enemigos");
+        engine::Log::error("Enemies: EnemySpawner is missing; the level has no enemies");
         return;
     }
     build(world, *spawner, spawnPoints);

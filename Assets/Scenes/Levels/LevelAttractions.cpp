@@ -88,7 +88,7 @@ void buildDonkey(engine::World& world, const arenas::Arena& arena) {
     auto& manager = world.createObject("BurroManager").addComponent<BurroManager>();
     if (!arena.clients || arena.spawnPoints.size() < 4) {
         engine::Log::error(
-            "Attractions: sin cliente o sin cuatro puntos de spawn no hay sitio para el burro");
+            "Attractions: without the client or four spawn points there is no place for the donkey");
         return;
     }
     const Vec3 client = arena.clients->transform().position();
