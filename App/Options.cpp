@@ -17,10 +17,13 @@ bool parseNumber(std::string_view s, T& out) {
     return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
 
+// Wider or taller than any screen or texture the game can draw to.
+constexpr int kMaxScreenSide = 16384;
+
 bool parseSize(std::string_view s, int& w, int& h) {
     auto x = s.find('x');
     return x != std::string_view::npos && parseNumber(s.substr(0, x), w) && parseNumber(s.substr(x + 1), h) &&
-           w > 0 && h > 0;
+           w > 0 && h > 0 && w <= kMaxScreenSide && h <= kMaxScreenSide;
 }
 
 bool parseRect(std::string_view s, engine::Rect& r) {
@@ -113,7 +116,7 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
             o.seconds = s;
         } else if (a == "--screen") {
             if (!value(v) || !parseSize(v, o.screenWidth, o.screenHeight))
-                return "--screen needs WIDTHxHEIGHT";
+                return "--screen needs WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaxScreenSide);
         } else if (a == "--safe-area") {
             engine::Rect r;
             if (!value(v) || !parseRect(v, r)) return "--safe-area needs X,Y,W,H";
@@ -121,6 +124,14 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
         } else {
             return "unknown option " + std::string(a);
         }
+    }
+    // Checked once every option is read, since --screen may come after it.
+    if (const auto& a = o.safeArea) {
+        const bool inside =
+            a->x >= 0 && a->y >= 0 && a->xMax() <= float(o.screenWidth) && a->yMax() <= float(o.screenHeight);
+        if (!inside)
+            return "--safe-area must lie within the screen (0,0," + std::to_string(o.screenWidth) + "," +
+                   std::to_string(o.screenHeight) + ")";
     }
     return std::nullopt;
 }

@@ -9,6 +9,26 @@
 
 namespace app::headless {
 
+std::string printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\r')
+            out += "\\r";
+        else if (u < 0x20 || u == 0x7F)
+            out += {'\\', 'x', kHex[u >> 4], kHex[u & 0xF]};
+        else
+            out += c;
+    }
+    return out;
+}
+
 Harness::Harness(engine::World& world, float frameTime, std::ostream& out)
     : world_(world), frameTime_(frameTime), out_(out) {
     registerCoreCommands(*this);
@@ -141,7 +161,7 @@ int Harness::run(std::istream& script, std::ostream& err) {
     int number = 0;
     auto scriptError = [&](const std::string& what) {
         out_.flush();
-        err << "script error: line " << number << ": " << what << "\n";
+        err << "script error: line " << number << ": " << printable(what) << "\n";
         return 2;
     };
     while (!quit_) {
@@ -154,7 +174,7 @@ int Harness::run(std::istream& script, std::ostream& err) {
             runLine(text, number);
         } catch (const ExpectFailed& e) {
             out_.flush();
-            err << "expect failed: line " << number << ": " << e.what() << "\n";
+            err << "expect failed: line " << number << ": " << printable(e.what()) << "\n";
             return 1;
         } catch (const ScriptError& e) {
             std::string what = e.what();

@@ -8,6 +8,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -25,6 +26,10 @@ struct ScriptError : std::runtime_error {
 struct ExpectFailed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// `text` with its control characters written as escapes (\n, \t, \r, \xNN), so an error line
+// that quotes a script or a command line never hands the terminal its control sequences.
+std::string printable(std::string_view text);
 
 class Harness {
 public:

@@ -36,18 +36,35 @@ TEST(Options, ReadsEveryOption) {
 
 TEST(Options, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frobnicate"},         {"--fps"},
-        {"--fps", "0"},           {"--fps", "60x"},
-        {"--seed", "-1"},         {"--seconds", "-2"},
-        {"--seconds", "nan"},     {"--seconds", "4e7"},
-        {"--screen", "800"},      {"--screen", "0x600"},
-        {"--safe-area", "1,2,3"}, {"--safe-area", "1,2,3,4,5"},
+        {"--frobnicate"},
+        {"--fps"},
+        {"--fps", "0"},
+        {"--fps", "60x"},
+        {"--seed", "-1"},
+        {"--seconds", "-2"},
+        {"--seconds", "nan"},
+        {"--seconds", "4e7"},
+        {"--screen", "800"},
+        {"--screen", "0x600"},
+        {"--safe-area", "1,2,3"},
+        {"--safe-area", "1,2,3,4,5"},
         {"--data-dir", ""},
+        // Sizes no screen has, and safe areas reaching outside the screen they are given on.
+        {"--screen", "16385x600"},
+        {"--screen", "800x99999"},
+        {"--safe-area", "-5000,-5000,100000,100000"},
+        {"--safe-area", "0,0,1e38,1e38"},
+        {"--safe-area", "0,-1,1280,720"},
+        {"--screen", "800x600", "--safe-area", "0,0,801,600"},
+        {"--safe-area", "0,0,800,600", "--screen", "800x599"},
     };
     for (const auto& words : bad) {
         app::Options o;
-        EXPECT_TRUE(parse(words, o)) << words[0];
+        EXPECT_TRUE(parse(words, o)) << words[0] << " " << words.back();
     }
+    // The edges themselves are sound.
+    app::Options o;
+    EXPECT_FALSE(parse({"--screen", "16384x16384", "--safe-area", "0,0,16384,16384"}, o));
 }
 
 TEST(Options, ScreenAndSafeAreaReachTheScreen) {
