@@ -49,8 +49,8 @@ void GameManager::awake() {
 
 void GameManager::start() {
     MonedasVisibles = Monedas;
-    EscribirMonedas();
-    if (AnunciosEliminadosComprado) MarcarAnunciosEliminados(true);
+    writeCoinLabels();
+    if (AnunciosEliminadosComprado) markAdvertsRemoved(true);
     // Applies the saved quality and, through it, saves: every scene start rewrites the file.
     CalidadDeGraficos(CalidadGrafica);
     if (EnemySpawner* spawner = Requerido(EnemySpawner::enemySpawner, kWho, "EnemySpawner"))
@@ -64,33 +64,33 @@ void GameManager::update() {
 }
 
 void GameManager::SumaMonedas(int Cantidad) {
-    CambiarMonedas(static_cast<long long>(Monedas) + Cantidad);
+    setBalance(static_cast<long long>(Monedas) + Cantidad);
 }
 
 void GameManager::RestaMonedas(int Cantidad) {
-    CambiarMonedas(static_cast<long long>(Monedas) - Cantidad);
+    setBalance(static_cast<long long>(Monedas) - Cantidad);
 }
 
-void GameManager::CambiarMonedas(long long nuevoSaldo) {
-    constexpr long long minimo = std::numeric_limits<std::int32_t>::min();
-    constexpr long long maximo = std::numeric_limits<std::int32_t>::max();
-    if (nuevoSaldo < minimo || nuevoSaldo > maximo)
+void GameManager::setBalance(long long balance) {
+    constexpr long long lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr long long highest = std::numeric_limits<std::int32_t>::max();
+    if (balance < lowest || balance > highest)
         engine::Log::error("GameManager: the coin balance stays at its limit");
-    Monedas = static_cast<int>(std::clamp(nuevoSaldo, minimo, maximo));
+    Monedas = static_cast<int>(std::clamp(balance, lowest, highest));
     MonedasVisibles = Monedas;
-    EscribirMonedas();
+    writeCoinLabels();
     CargarYGuardar::Guardar();
 }
 
-void GameManager::EscribirMonedas() const {
+void GameManager::writeCoinLabels() const {
     CanvasScript* canvas = Requerido(CanvasScript::canvasScript, kWho, "CanvasScript");
     if (!canvas) return;
-    const std::string texto = ": " + std::to_string(Monedas);
-    if (engine::Text* t = Requerido(canvas->MonedasText, kWho, "MonedasText")) t->setText(texto);
-    if (engine::Text* t = Requerido(canvas->MonedasTiendaText, kWho, "MonedasTiendaText")) t->setText(texto);
+    const std::string text = ": " + std::to_string(Monedas);
+    if (engine::Text* t = Requerido(canvas->MonedasText, kWho, "MonedasText")) t->setText(text);
+    if (engine::Text* t = Requerido(canvas->MonedasTiendaText, kWho, "MonedasTiendaText")) t->setText(text);
 }
 
-void GameManager::MarcarAnunciosEliminados(bool onlyWherePresent) const {
+void GameManager::markAdvertsRemoved(bool onlyWherePresent) const {
     CanvasScript* canvas = Requerido(CanvasScript::canvasScript, kWho, "CanvasScript");
     if (!canvas) return;
     if (onlyWherePresent && !canvas->BotonComprarQuitarAnuncios && !canvas->TextoEliminarAnuncios) return;
@@ -101,7 +101,7 @@ void GameManager::MarcarAnunciosEliminados(bool onlyWherePresent) const {
 }
 
 void GameManager::RecompensaAnuncio() {
-    SumaMonedas(RecompensaPorAnuncio);
+    SumaMonedas(kAdvertReward);
     TiempoDeJuego = 0;
 }
 
@@ -126,8 +126,8 @@ void GameManager::SilenciarJuego() {
 void GameManager::BorrarPartida() {
     AnunciosEliminadosComprado = false;
     Monedas = 0;
-    if (TiendaScript* tienda = Requerido(TiendaScript::tiendaScript, kWho, "TiendaScript"))
-        tienda->TiendaBorrarPartida();
+    if (TiendaScript* shop = Requerido(TiendaScript::tiendaScript, kWho, "TiendaScript"))
+        shop->TiendaBorrarPartida();
     // Nothing is saved here: the reloaded scene's game manager saves at its start.
     engine::World& world = gameObject().world();
     world.loadScene(world.activeScene().buildIndex);
@@ -149,29 +149,29 @@ void GameManager::ReinicarNivel() {
 
 void GameManager::ComprarQuitarAnuncios() {
     if (AnunciosEliminadosComprado) {
-        MarcarAnunciosEliminados();
+        markAdvertsRemoved();
         return;
     }
-    if (Monedas < PrecioQuitarAnuncios) {
-        SoundManager::Reproducir(&SoundManager::SonidoError);
+    if (Monedas < kAdvertRemovalPrice) {
+        SoundManager::play(&SoundManager::SonidoError);
         return;
     }
-    SoundManager::Reproducir(&SoundManager::SonidoKaching);
+    SoundManager::play(&SoundManager::SonidoKaching);
     AnunciosEliminadosComprado = true;
-    RestaMonedas(PrecioQuitarAnuncios);
-    MarcarAnunciosEliminados();
+    RestaMonedas(kAdvertRemovalPrice);
+    markAdvertsRemoved();
     TiempoDeJuego = 0;
     CargarYGuardar::Guardar();
 }
 
 void GameManager::AbrirURL() {
     std::string url =
-        engine::Settings::of(gameObject().world()).getString(UrlPoliticasAjuste, UrlPoliticasPorDefecto);
+        engine::Settings::of(gameObject().world()).getString(kPrivacyUrlSetting, kPrivacyUrlDefault);
     // Only a web address may come from the settings: anything else would open something else.
     if (!url.starts_with("https://") && !url.starts_with("http://")) {
-        engine::Log::error("GameManager: the setting " + std::string(UrlPoliticasAjuste) +
+        engine::Log::error("GameManager: the setting " + std::string(kPrivacyUrlSetting) +
                            " is not a web address; the default one opens");
-        url = UrlPoliticasPorDefecto;
+        url = kPrivacyUrlDefault;
     }
     engine::Browser::open(url);
 }
@@ -183,32 +183,32 @@ void GameManager::MostrarAnuncio() {
         engine::Log::info("Primer Anuncio Visto");
         TiempoDeJuego = 0;
         PrimerAnuncioVisto = true;
-        MostrarIntersticial();
+        showInterstitial();
     }
     if (TiempoDeJuego >= 90.f && !SegundoAnuncioVisto && PrimerAnuncioVisto) {
         engine::Log::info("segundo Anuncio Visto");
         TiempoDeJuego = 0;
         SegundoAnuncioVisto = true;
-        MostrarIntersticial();
+        showInterstitial();
     }
     if (TiempoDeJuego >= 120.f && !TercerAnuncioVisto && SegundoAnuncioVisto && PrimerAnuncioVisto) {
         engine::Log::info("tercer Anuncio Visto");
         TiempoDeJuego = 0;
         TercerAnuncioVisto = true;
-        MostrarIntersticial();
+        showInterstitial();
     }
     // From here on the cycle alternates 120 s and 130 s.
     if (TiempoDeJuego >= 130.f && !CuartoAnuncioVisto && TercerAnuncioVisto && SegundoAnuncioVisto &&
         PrimerAnuncioVisto) {
         engine::Log::info("Cuarto Anuncio Visto");
         TiempoDeJuego = 0;
-        MostrarIntersticial();
+        showInterstitial();
         TercerAnuncioVisto = false;
         CuartoAnuncioVisto = false;
     }
 }
 
-void GameManager::MostrarIntersticial() const {
+void GameManager::showInterstitial() const {
     // Both callers load their scene next, advert or not.
     if (InterstitialAdvert* advert =
             Requerido(InterstitialAdvert::interstitialAdvert, kWho, "InterstitialAdvert"))

@@ -37,11 +37,11 @@ public:
         SegundoAnuncioVisto, TercerAnuncioVisto, CuartoAnuncioVisto};
 
     // The price of removing the interstitial adverts, and what a watched rewarded advert pays.
-    static constexpr int PrecioQuitarAnuncios = 50000;
-    static constexpr int RecompensaPorAnuncio = 500;
+    static constexpr int kAdvertRemovalPrice = 50000;
+    static constexpr int kAdvertReward = 500;
     // The privacy page is a setting, so it can move without a new build.
-    static constexpr std::string_view UrlPoliticasAjuste = "UrlPoliticaDePrivacidad";
-    static constexpr std::string_view UrlPoliticasPorDefecto =
+    static constexpr std::string_view kPrivacyUrlSetting = "UrlPoliticaDePrivacidad";
+    static constexpr std::string_view kPrivacyUrlDefault =
         "https://bodyguard.example.com/politica-de-privacidad";
 
     bool EsELMenu = false;
@@ -71,12 +71,12 @@ public:
     static void registerOperations(engine::Operations<GameManager>& ops);
 
 private:
-    void CambiarMonedas(long long nuevoSaldo);
-    void EscribirMonedas() const;
+    void setBalance(long long balance);
+    void writeCoinLabels() const;
     // The advert-removal control disabled and captioned as bought. Only the menu's canvas has one:
     // at a scene's start a canvas without it is left alone, quietly.
-    void MarcarAnunciosEliminados(bool onlyWherePresent = false) const;
-    void MostrarIntersticial() const;
+    void markAdvertsRemoved(bool onlyWherePresent = false) const;
+    void showInterstitial() const;
 
     engine::Ref<engine::Camera> mainCamera;
 };

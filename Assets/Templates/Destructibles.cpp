@@ -26,7 +26,7 @@ std::shared_ptr<engine::Material> material(const char* name, engine::Color color
 }
 
 // One loose piece: a box that the blast throws and that later blasts push again.
-void pieza(engine::GameObject& root, const std::string& name, const char* tag, Vec3 localPosition, Vec3 size,
+void piece(engine::GameObject& root, const std::string& name, const char* tag, Vec3 localPosition, Vec3 size,
            float yawDeg, const std::shared_ptr<engine::Material>& look, float mass) {
     auto& piece = root.world().createObject(name, &root);
     piece.setTag(tag);
@@ -53,8 +53,8 @@ Explosion& explosionOn(engine::GameObject& root) {
 
 } // namespace
 
-engine::Template shatteredBarrel(const std::string& barril) {
-    return {barril + "Roto", [](engine::GameObject& root) {
+engine::Template shatteredBarrel(const std::string& barrel) {
+    return {barrel + "Roto", [](engine::GameObject& root) {
                 const auto metal = material("BarrilRoto", {0.72f, 0.17f, 0.12f, 1.f});
                 const float h = kBarrelSize.y, r = kBarrelSize.x / 2;
                 // Six staves around the axis and the lid on top; the copy sits at the barrel's centre.
@@ -62,11 +62,11 @@ engine::Template shatteredBarrel(const std::string& barril) {
                 for (int i = 0; i < staves; ++i) {
                     const float yaw = 360.f * static_cast<float>(i) / staves;
                     const float rad = yaw * engine::kDeg2Rad;
-                    pieza(root, "Duela" + std::to_string(i + 1), "Barrel",
+                    piece(root, "Duela" + std::to_string(i + 1), "Barrel",
                           {std::sin(rad) * r * 0.75f, 0, std::cos(rad) * r * 0.75f}, {0.4f, h * 0.9f, 0.08f},
                           yaw, metal, 0.5f);
                 }
-                pieza(root, "Tapa", "Barrel", {0, h / 2 - 0.04f, 0}, {0.7f, 0.06f, 0.7f}, 0, metal, 0.5f);
+                piece(root, "Tapa", "Barrel", {0, h / 2 - 0.04f, 0}, {0.7f, 0.06f, 0.7f}, 0, metal, 0.5f);
 
                 auto& fire = root.addComponent<engine::ParticleSystem>();
                 fire.duration = 1.5f;
@@ -86,8 +86,8 @@ engine::Template shatteredBarrel(const std::string& barril) {
             }};
 }
 
-engine::Template shatteredWall(const std::string& pared, Vec3 size, engine::Color color) {
-    return {pared + "Rota", [size, color](engine::GameObject& root) {
+engine::Template shatteredWall(const std::string& wall, Vec3 size, engine::Color color) {
+    return {wall + "Rota", [size, color](engine::GameObject& root) {
                 const auto wood = material("ParedRota", color);
                 // Boards about a unit wide, in two rows, filling the wall's own outline.
                 const int columns = std::max(1, static_cast<int>(std::lround(size.x)));
@@ -97,7 +97,7 @@ engine::Template shatteredWall(const std::string& pared, Vec3 size, engine::Colo
                 for (int row = 0; row < rows; ++row)
                     for (int column = 0; column < columns; ++column) {
                         ++n;
-                        pieza(root, "Tabla" + std::to_string(n), "Destructible",
+                        piece(root, "Tabla" + std::to_string(n), "Destructible",
                               {-size.x / 2 + board.x * (static_cast<float>(column) + 0.5f),
                                -size.y / 2 + board.y * (static_cast<float>(row) + 0.5f),
                                // Staggered a little off the wall's plane, so the blast from the

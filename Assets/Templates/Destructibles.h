@@ -14,9 +14,9 @@ class GameObject;
 namespace templates {
 
 // A barrel's staves and lid, flung apart; it shakes the camera and sets off the props near it.
-engine::Template shatteredBarrel(const std::string& barril);
+engine::Template shatteredBarrel(const std::string& barrel);
 // A wooden wall of `size` broken into boards that fly apart; it breaks nothing else.
-engine::Template shatteredWall(const std::string& pared, engine::Vec3 size, engine::Color color);
+engine::Template shatteredWall(const std::string& wall, engine::Vec3 size, engine::Color color);
 
 // Sizes the level designers build with: a barrel stands on the floor with its centre at half
 // its height.

@@ -4,7 +4,7 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
-#include "Sounds/SonidoDesechable.h"
+#include "Sounds/DisposableSound.h"
 #include "Sounds/SoundManager.h"
 
 namespace templates {
@@ -15,7 +15,7 @@ engine::Template soundObject(const engine::AudioClip& clip, bool loop) {
                 source.clip = clip;
                 source.loop = loop;
                 source.playOnAwake = true;
-                if (!loop) root.addComponent<SonidoDesechable>();
+                if (!loop) root.addComponent<DisposableSound>();
             }};
 }
 

@@ -119,7 +119,7 @@ TEST_F(PacingTest, ARewardStartsTheIntervalAgainWithoutMovingTheCycle) {
 
 TEST_F(PacingTest, TheAdvertRemovalStopsTheCountForGood) {
     loadLevel();
-    GameManager::Monedas = GameManager::PrecioQuitarAnuncios;
+    GameManager::Monedas = GameManager::kAdvertRemovalPrice;
     stepSeconds(30);
     gm().ComprarQuitarAnuncios();
     ASSERT_TRUE(GameManager::AnunciosEliminadosComprado);

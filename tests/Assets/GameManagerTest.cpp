@@ -259,17 +259,17 @@ TEST_F(GameManagerTest, RecordIsStoredAsGivenAndSaved) {
 TEST_F(GameManagerTest, PrivacyLinkOpensTheAddressOfTheSettings) {
     loadMenu();
     tap("BotonPoliticas");
-    EXPECT_TRUE(log.contains("would open " + std::string(GameManager::UrlPoliticasPorDefecto)));
+    EXPECT_TRUE(log.contains("would open " + std::string(GameManager::kPrivacyUrlDefault)));
 
-    engine::Settings::of(world()).setString(GameManager::UrlPoliticasAjuste, "https://example.org/p");
+    engine::Settings::of(world()).setString(GameManager::kPrivacyUrlSetting, "https://example.org/p");
     tap("BotonPoliticas");
     EXPECT_TRUE(log.contains("would open https://example.org/p"));
 
     for (const char* bad : {"file:///etc/passwd", "--help", "javascript:alert(1)"}) {
         log.clear();
-        engine::Settings::of(world()).setString(GameManager::UrlPoliticasAjuste, bad);
+        engine::Settings::of(world()).setString(GameManager::kPrivacyUrlSetting, bad);
         tap("BotonPoliticas");
-        EXPECT_TRUE(log.contains("would open " + std::string(GameManager::UrlPoliticasPorDefecto))) << bad;
+        EXPECT_TRUE(log.contains("would open " + std::string(GameManager::kPrivacyUrlDefault))) << bad;
         EXPECT_FALSE(log.contains(bad, engine::LogLevel::Info));
     }
 }

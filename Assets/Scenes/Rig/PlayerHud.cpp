@@ -120,16 +120,18 @@ void addCombatControls(engine::World& world, GameObject& canvas, GameObject& saf
 
 // One button a weapon, in the weapon set's order, under `safe`.
 void addWeaponPanel(engine::World& world, GameObject& canvas, GameObject& safe, CanvasControls& out) {
-    GameObject& armas = stretched(world, safe, "PanelArmas", kTopRight, kTopRight, {-700, -130}, {-30, -30});
+    GameObject& weapons =
+        stretched(world, safe, "PanelArmas", kTopRight, kTopRight, {-700, -130}, {-30, -30});
     const char* captions[] = {"Pistola", "Fusil", "Francotirador", "Puños"};
     for (int i = 0; i < 4; ++i) {
         std::string name = "BotonArma" + std::to_string(i);
         const float left = 10.f + 165.f * float(i);
-        GameObject& b = stretched(world, armas, name.c_str(), {0, 0}, {0, 1}, {left, 10}, {left + 155, -10});
+        GameObject& b =
+            stretched(world, weapons, name.c_str(), {0, 0}, {0, 1}, {left, 10}, {left + 155, -10});
         button(b, {0.2f, 0.2f, 0.2f, 0.6f}, captions[i], 18)
             .onClick.push_back(call(canvas, "WMEquipaArma", i));
     }
-    out.weaponPanel = &armas;
+    out.weaponPanel = &weapons;
 }
 
 // The pause control (under `safe`) with its panel, and the options panel; both panels hold a

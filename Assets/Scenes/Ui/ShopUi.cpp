@@ -103,7 +103,7 @@ const std::array<Column, 3> kColumns = {{
     {"Fusil de Asalto",
      &T::BotonComprarFusilAsalto,
      "BotonComprarFusilAsalto",
-     T::PrecioFusilAsalto,
+     T::kAssaultRiflePrice,
      "ComprarFusilAsalto",
      {&T::FusilNivelText, &T::PrecioMejorarFusilText, &T::DanoFusilText, &T::TamanoCargadorFusilText,
       &T::BalasTotalesFusilText},
@@ -116,7 +116,7 @@ const std::array<Column, 3> kColumns = {{
     {"Rifle Francotirador",
      &T::BotonComprarRifleFrancotirador,
      "BotonComprarRifleFrancotirador",
-     T::PrecioRifleFrancotirador,
+     T::kSniperRiflePrice,
      "ComprarRifleFrancotirador",
      {&T::RifleNivelText, &T::PrecioMejorarRifleText, &T::DanoRifleText, &T::TamanoCargadorRifleText,
       &T::BalasTotalesRifleText},
@@ -180,7 +180,7 @@ void addSkinRow(engine::World& world, GameObject& panel, const SkinColours& s, f
         swatchImage.setColor(s.colours[static_cast<std::size_t>(n - 1)]);
         swatchImage.setRaycastTarget(false);
         const std::string price =
-            std::to_string(SkinShop::Precios[static_cast<std::size_t>(n - 1)]) + " monedas";
+            std::to_string(SkinShop::kPrices[static_cast<std::size_t>(n - 1)]) + " monedas";
         shop.*prices[n - 1] =
             &label(world, o, "PrecioColor" + number + s.item, price, kMiddle, {45, 0}, {320, 90}, 24);
     }

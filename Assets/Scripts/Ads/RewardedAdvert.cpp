@@ -89,7 +89,7 @@ engine::Routine RewardedAdvert::TiempoParaRecibirRecompensa() {
     co_await engine::WaitSeconds{0.1};
     // A scene may have loaded during the wait: every step looks up the scene's canvas and game
     // manager as they are now.
-    SoundManager::Reproducir(&SoundManager::SonidoRecompensa);
+    SoundManager::play(&SoundManager::SonidoRecompensa);
     if (CanvasScript* canvas = Requerido(CanvasScript::canvasScript, kWho, "CanvasScript"))
         if (engine::GameObject* panel = Requerido(canvas->PanelRecompensa, kWho, "PanelRecompensa"))
             panel->setActive(true);

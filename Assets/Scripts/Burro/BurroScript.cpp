@@ -35,7 +35,7 @@ void BurroScript::start() {
         gameObject().setActive(false);
         return;
     }
-    MusicaElectroBurro = SoundManager::Reproducir(&SoundManager::MusicaElectroBurro);
+    MusicaElectroBurro = SoundManager::play(&SoundManager::MusicaElectroBurro);
     startRoutine(CambiarPosiciones());
 }
 
@@ -56,7 +56,7 @@ engine::Routine BurroScript::CambiarPosiciones() {
     co_await engine::WaitSeconds{2};
     pose(3);
     co_await engine::WaitSeconds{1};
-    SoundManager::Reproducir(&SoundManager::SonidoExplosion);
+    SoundManager::play(&SoundManager::SonidoExplosion);
     if (engine::GameObject* r = RenderBurro.get()) r->setActive(false);
     if (engine::GameObject* e = Explosion.get()) e->setActive(true);
     if (engine::GameObject* m = MusicaElectroBurro.get()) m->setActive(false);
@@ -73,7 +73,7 @@ void BurroScript::onTriggerEnter(engine::Collider& other) {
     engine::GameObject& o = other.gameObject();
     if (!o.compareTag("Enemy")) return;
     // Rats and cookies are tagged alike but are not the donkey's to hurt.
-    if (auto* enemy = o.getComponent<EnemyControllerScript>()) enemy->QuitaSalud(Dano);
+    if (auto* enemy = o.getComponent<EnemyControllerScript>()) enemy->QuitaSalud(kDamage);
 }
 
 void BurroScript::registerOperations(engine::Operations<BurroScript>& ops) {

@@ -26,7 +26,7 @@ public:
     std::vector<engine::Vec3> Posicion;
     std::vector<engine::Vec3> Rotacion;
 
-    static constexpr float Dano = 999;
+    static constexpr float kDamage = 999;
 
     void start() override;
     void onTriggerEnter(engine::Collider& other) override;

@@ -25,31 +25,31 @@ void CanvasScript::awake() {
 // ---- forwarding to the game manager: one call each, nothing else
 
 namespace {
-GameManager* Gestor() {
+GameManager* gameManager() {
     return Requerido(GameManager::gameManager, "CanvasScript", "GameManager");
 }
 } // namespace
 
 void CanvasScript::GMIrAlMenu() {
-    if (GameManager* gm = Gestor()) gm->IrAlMenu();
+    if (GameManager* gm = gameManager()) gm->IrAlMenu();
 }
 
 void CanvasScript::GMSilenciarJuego() {
-    if (GameManager* gm = Gestor()) gm->SilenciarJuego();
+    if (GameManager* gm = gameManager()) gm->SilenciarJuego();
 }
 
 void CanvasScript::GMBorrarPartida() {
-    if (GameManager* gm = Gestor()) gm->BorrarPartida();
+    if (GameManager* gm = gameManager()) gm->BorrarPartida();
 }
 
 void CanvasScript::GMAbrirLink() {
-    if (GameManager* gm = Gestor()) gm->AbrirURL();
+    if (GameManager* gm = gameManager()) gm->AbrirURL();
 }
 
 void CanvasScript::GMComprarQuitarAnuncios() {
-    if (GameManager* gm = Gestor()) gm->ComprarQuitarAnuncios();
+    if (GameManager* gm = gameManager()) gm->ComprarQuitarAnuncios();
 }
 
 void CanvasScript::CambiarLosGraficos(int CalidadSeleccionada) {
-    if (GameManager* gm = Gestor()) gm->CalidadDeGraficos(CalidadSeleccionada);
+    if (GameManager* gm = gameManager()) gm->CalidadDeGraficos(CalidadSeleccionada);
 }

@@ -104,9 +104,9 @@ public:
     void ComprarBurroBailarin();
     void TrucoPoliticas();
     void RewardedAdvertShowRewardedAd();
-    static constexpr int PrecioBurro = 70;
-    static constexpr int ToquesTruco = 15;
-    static constexpr int PremioTruco = 10000;
+    static constexpr int kDonkeyPrice = 70;
+    static constexpr int kTrickTaps = 15;
+    static constexpr int kTrickPrize = 10000;
     static void registerFlow(engine::Operations<CanvasScript>& ops);
     // ---- end of the flow
 

@@ -108,7 +108,7 @@ void CanvasScript::GMReiniciarNivel() {
 }
 
 void CanvasScript::ComprarBurroBailarin() {
-    if (GameManager::Monedas < PrecioBurro) return; // silently: no sound, no text
+    if (GameManager::Monedas < kDonkeyPrice) return; // silently: no sound, no text
     // Without a donkey to make, the coins and the controls stay as they are.
     BurroManager* b = Requerido(BurroManager::burroManager, "CanvasScript", "BurroManager");
     if (!b) return;
@@ -119,15 +119,15 @@ void CanvasScript::ComprarBurroBailarin() {
     engine::Time::setTimeScale(1);
     setShown(PanelArmas, false, "PanelArmas");
     setShown(ComprarBurro, false, "ComprarBurro");
-    if (GameManager* gm = gameManager()) gm->RestaMonedas(PrecioBurro);
+    if (GameManager* gm = gameManager()) gm->RestaMonedas(kDonkeyPrice);
     b->InstanciarBurro();
 }
 
 void CanvasScript::TrucoPoliticas() {
     Cont += 1;
     // Exactly at the fifteenth: taps that come before the reload takes effect pay nothing more.
-    if (Cont != ToquesTruco) return;
-    if (GameManager* gm = gameManager()) gm->SumaMonedas(PremioTruco);
+    if (Cont != kTrickTaps) return;
+    if (GameManager* gm = gameManager()) gm->SumaMonedas(kTrickPrize);
     engine::World& world = gameObject().world();
     world.loadScene(world.activeScene().buildIndex);
 }

@@ -5,47 +5,47 @@
 
 namespace {
 
-constexpr engine::Color kFondo{0.09411765f, 0, 0.16862746f, 1};
-constexpr float kEsperaAparecer = 0.15f;
-constexpr float kPasoAparecer = 0.02f;
-constexpr float kSubida = 0.05f;
-constexpr float kEsperaDesaparecerLogo = 2.2f;
-constexpr float kEsperaDesaparecerFondo = 3.1f;
-constexpr float kPasoDesaparecer = 0.025f;
-constexpr float kBajada = 0.05f;
-constexpr float kUltimoAlfa = -0.05f;
+constexpr engine::Color kBackground{0.09411765f, 0, 0.16862746f, 1};
+constexpr float kFadeInDelay = 0.15f;
+constexpr float kFadeInStepSeconds = 0.02f;
+constexpr float kFadeInStep = 0.05f;
+constexpr float kLogoFadeOutDelay = 2.2f;
+constexpr float kBackgroundFadeOutDelay = 3.1f;
+constexpr float kFadeOutStepSeconds = 0.025f;
+constexpr float kFadeOutStep = 0.05f;
+constexpr float kLastAlpha = -0.05f;
 
-void ponerAlfa(engine::Graphic* g, engine::Color c, float alfa) {
+void setAlpha(engine::Graphic* g, engine::Color c, float alpha) {
     if (!g) return;
-    c.a = alfa;
+    c.a = alpha;
     g->setColor(c);
 }
 
 // Fades the target in from transparent, keeping its own red, green and blue.
-engine::Routine aparecer(engine::Ref<engine::Graphic> objetivo) {
-    const engine::Color original = objetivo ? objetivo->color() : engine::Color{};
-    ponerAlfa(objetivo.get(), original, 0);
-    co_await engine::WaitSeconds{kEsperaAparecer};
-    float contador = 0;
+engine::Routine fadeIn(engine::Ref<engine::Graphic> target) {
+    const engine::Color original = target ? target->color() : engine::Color{};
+    setAlpha(target.get(), original, 0);
+    co_await engine::WaitSeconds{kFadeInDelay};
+    float value = 0;
     do {
-        ponerAlfa(objetivo.get(), original, contador);
-        co_await engine::WaitSeconds{kPasoAparecer};
-        contador += kSubida;
-    } while (contador < 1);
-    ponerAlfa(objetivo.get(), original, 1);
+        setAlpha(target.get(), original, value);
+        co_await engine::WaitSeconds{kFadeInStepSeconds};
+        value += kFadeInStep;
+    } while (value < 1);
+    setAlpha(target.get(), original, 1);
 }
 
-// Fades the target out after `espera`; with `alFinal`, the object goes when the fade is done.
-engine::Routine desaparecer(engine::Ref<engine::Graphic> objetivo, float espera,
-                            engine::Ref<engine::GameObject> alFinal) {
-    co_await engine::WaitSeconds{espera};
-    float contador = 1;
+// Fades the target out after `delay`; with `thenRemove`, the object goes when the fade is done.
+engine::Routine fadeOut(engine::Ref<engine::Graphic> target, float delay,
+                        engine::Ref<engine::GameObject> thenRemove) {
+    co_await engine::WaitSeconds{delay};
+    float value = 1;
     do {
-        if (engine::Graphic* g = objetivo.get()) ponerAlfa(g, g->color(), contador);
-        co_await engine::WaitSeconds{kPasoDesaparecer};
-        contador -= kBajada;
-    } while (contador >= kUltimoAlfa);
-    if (engine::GameObject* o = alFinal.get()) engine::Behaviour::destroy(*o);
+        if (engine::Graphic* g = target.get()) setAlpha(g, g->color(), value);
+        co_await engine::WaitSeconds{kFadeOutStepSeconds};
+        value -= kFadeOutStep;
+    } while (value >= kLastAlpha);
+    if (engine::GameObject* o = thenRemove.get()) engine::Behaviour::destroy(*o);
 }
 
 } // namespace
@@ -62,8 +62,8 @@ void FadeIntroScript::start() {
         destroy(gameObject());
         return;
     }
-    _image->setColor(kFondo);
-    const bool yaVista = IntroVista;
+    _image->setColor(kBackground);
+    const bool alreadySeen = IntroVista;
     IntroVista = true;
     // Started before a removal too (a destroyed object takes no routines): their first steps
     // hide the logo and text at once, and they end with the object at the end of the frame.
@@ -72,25 +72,25 @@ void FadeIntroScript::start() {
     startRoutine(TiempoParaDesapareceFondo());
     startRoutine(TiempoParaDesapareceLogo());
     startRoutine(TiempoParaDesapareceText());
-    if (yaVista) destroy(gameObject());
+    if (alreadySeen) destroy(gameObject());
 }
 
 engine::Routine FadeIntroScript::TiempoParaAparecerLogo() {
-    return aparecer(ImagenLogo);
+    return fadeIn(ImagenLogo);
 }
 
 engine::Routine FadeIntroScript::TiempoParaAparecerTexto() {
-    return aparecer(TextoLogo);
+    return fadeIn(TextoLogo);
 }
 
 engine::Routine FadeIntroScript::TiempoParaDesapareceFondo() {
-    return desaparecer(_image, kEsperaDesaparecerFondo, &gameObject());
+    return fadeOut(_image, kBackgroundFadeOutDelay, &gameObject());
 }
 
 engine::Routine FadeIntroScript::TiempoParaDesapareceLogo() {
-    return desaparecer(ImagenLogo, kEsperaDesaparecerLogo, nullptr);
+    return fadeOut(ImagenLogo, kLogoFadeOutDelay, nullptr);
 }
 
 engine::Routine FadeIntroScript::TiempoParaDesapareceText() {
-    return desaparecer(TextoLogo, kEsperaDesaparecerLogo, nullptr);
+    return fadeOut(TextoLogo, kLogoFadeOutDelay, nullptr);
 }

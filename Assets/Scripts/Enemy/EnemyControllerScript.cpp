@@ -86,7 +86,7 @@ engine::Routine EnemyControllerScript::VisualFeedback() {
 
 engine::Routine EnemyControllerScript::TiempoMuerteReaparicion() {
     co_await engine::WaitSeconds{0.1};
-    SoundManager::Reproducir(&SoundManager::SonidoDeathEnemy);
+    SoundManager::play(&SoundManager::SonidoDeathEnemy);
     if (_capsuleCollider) _capsuleCollider->setEnabled(false);
     co_await engine::WaitSeconds{2.3};
     if (_renderer) _renderer->setEnabled(false);

@@ -179,7 +179,7 @@ engine::Routine EnemySpawner::TiempoPantallaTrabajoCompletado() {
         setShown(Requerido(canvas->PanelDialogo, kWho, "PanelDialogo"), true);
         setShown(Requerido(canvas->Dialogo, kWho, "Dialogo"), false);
     }
-    SoundManager::Reproducir(&SoundManager::Aplausos);
+    SoundManager::play(&SoundManager::Aplausos);
     if (!DificultadInfinita) {
         if (canvas)
             setShown(Requerido(canvas->DialogoTrabajoCompletado, kWho, "DialogoTrabajoCompletado"), true);

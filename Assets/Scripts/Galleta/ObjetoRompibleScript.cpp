@@ -13,11 +13,11 @@ void ObjetoRompibleScript::awake() {
 }
 
 void ObjetoRompibleScript::QuitaSalud(float) {
-    if (rota_) return;
-    rota_ = true;
+    if (broken_) return;
+    broken_ = true;
     if (engine::Renderer* r = Requerido(_meshRenderer, kWho, "Renderer")) r->setEnabled(false);
     shotprize::pay(gameObject(), kWho, EfectoParticulasPrefab);
-    SoundManager::Reproducir(&SoundManager::SonidoPuntos2);
+    SoundManager::play(&SoundManager::SonidoPuntos2);
     startRoutine(TiempoMuerteReaparicion());
 }
 

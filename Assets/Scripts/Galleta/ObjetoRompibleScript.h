@@ -12,7 +12,7 @@ class ObjetoRompibleScript : public engine::Behaviour {
 private:
     engine::Ref<engine::Renderer> _meshRenderer;
     // A cookie pays once, also when two hits land in one physics step, before its tag is read again.
-    bool rota_ = false;
+    bool broken_ = false;
 
 public:
     engine::Ref<engine::GameObject> EfectoParticulasPrefab; // set in the template; inactive

@@ -47,23 +47,23 @@ void PersonaScript::DefinirDialogos() {
     const char* request = nullptr;
     switch (NumeroDialogoRandom) {
     case 2:
-        request = TextoDialogo2;
+        request = kRequestText2;
         break;
     case 4:
-        request = TextoDialogo4;
+        request = kRequestText4;
         break;
     case 6:
-        request = TextoDialogo6;
+        request = kRequestText6;
         break;
     case 8:
-        request = TextoDialogo8;
+        request = kRequestText8;
         break;
     default:
         break; // the scene's text stays
     }
     if (request && label) label->setText(request + std::to_string(DineroParaElDialogo) + " monedas");
     if (NumeroDialogoRandom == 8) NumeroDialogoRandom = 0;
-    if (spawner && spawner->DificultadInfinita && label) label->setText(TextoDialogoInfinito);
+    if (spawner && spawner->DificultadInfinita && label) label->setText(kRequestTextEndless);
 }
 
 ::DetectorSaludPersona* PersonaScript::gate() const {
@@ -89,13 +89,13 @@ engine::Routine PersonaScript::TiempoQuitaSalud() {
             if (auto* capsule = box->getComponent<engine::CapsuleCollider>()) capsule->setTrigger(false);
         if (engine::Animator* a = _animator.get()) a->setTrigger("Death");
         Salud = 0;
-        SoundManager::Reproducir(&SoundManager::PlayerDeath);
+        SoundManager::play(&SoundManager::PlayerDeath);
         if (CanvasScript* canvas = Requerido(CanvasScript::canvasScript, "PersonaScript", "el CanvasScript"))
             canvas->GameOver();
     }
     if (Salud >= 1) {
         if (::DetectorSaludPersona* g = gate()) g->SufriendoDano = true;
-        SoundManager::Reproducir(&SoundManager::Punch);
+        SoundManager::play(&SoundManager::Punch);
         startRoutine(CountDownSalud());
     }
     engine::Text* label = healthLabel();

@@ -35,15 +35,15 @@ private:
 public:
     static inline const RunStatics runStatics{NumeroDialogoRandom};
 
-    static constexpr const char* TextoDialogo2 =
+    static constexpr const char* kRequestText2 =
         "Ayudame compa, unos malandros quiren patear mis nalgas poligonales, te pagare ";
-    static constexpr const char* TextoDialogo4 = "Tú eres el guardaespaldas, verdad? Ayúdame cabrón porque "
+    static constexpr const char* kRequestText4 = "Tú eres el guardaespaldas, verdad? Ayúdame cabrón porque "
                                                  "me quieren dar un beso con lenguita, te pagaré ";
-    static constexpr const char* TextoDialogo6 = "Por fin llegaste hermanote, protégeme porque unos malditos "
+    static constexpr const char* kRequestText6 = "Por fin llegaste hermanote, protégeme porque unos malditos "
                                                  "quieres robarme los calcetines del raio macuin, te pagare ";
-    static constexpr const char* TextoDialogo8 = "Que pasa bro, necesito que me cuides las espaldas de unos "
+    static constexpr const char* kRequestText8 = "Que pasa bro, necesito que me cuides las espaldas de unos "
                                                  "monos que quieres golpear mis bolitas, te pagaré ";
-    static constexpr const char* TextoDialogoInfinito =
+    static constexpr const char* kRequestTextEndless =
         "Hola compa, preparado para la oleada de enemigos infinitos, recuerda protegerme las nachas :)";
 
     void awake() override;

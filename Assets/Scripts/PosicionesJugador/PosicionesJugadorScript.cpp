@@ -6,8 +6,8 @@
 #include "Engine/Core/Log.h"
 
 void PosicionesJugadorScript::start() {
-    engine::GameObject* jugador = Jugador.get();
-    if (!jugador) {
+    engine::GameObject* player = Jugador.get();
+    if (!player) {
         engine::Log::error("PosicionesJugadorScript: no player set; the player keeps its place");
         return;
     }
@@ -18,6 +18,6 @@ void PosicionesJugadorScript::start() {
         return;
     }
     const auto at = static_cast<std::size_t>(i);
-    jugador->transform().setPosition(posiciones[at]);
-    jugador->transform().setRotation(engine::Quat::euler(rotaciones[at]));
+    player->transform().setPosition(posiciones[at]);
+    player->transform().setRotation(engine::Quat::euler(rotaciones[at]));
 }

@@ -57,7 +57,7 @@ void RataManagerScript::InstanciarRataAleatoria() {
 void RataManagerScript::RataDestruida() {
     RatasDestruidas += 1;
     if (RatasDestruidas >= 3)
-        if (engine::GameObject* queso = Queso.get()) queso->setActive(false);
+        if (engine::GameObject* cheese = Queso.get()) cheese->setActive(false);
 }
 
 void RataManagerScript::registerOperations(engine::Operations<RataManagerScript>& ops) {

@@ -47,8 +47,8 @@ void RataScript::update() {
 }
 
 void RataScript::QuitaSalud(float) {
-    if (muerta_) return;
-    muerta_ = true;
+    if (dead_) return;
+    dead_ = true;
     velocidadRotacion = 0;
     velocidadMovimiento = 0;
     velocidadPatrullaje = 0;
@@ -56,7 +56,7 @@ void RataScript::QuitaSalud(float) {
     shotprize::pay(gameObject(), kWho, EfectoParticulasPrefab);
     if (RataManagerScript* m = Requerido(RataManagerScript::rataManagerScript, kWho, "RataManagerScript"))
         m->RataDestruida();
-    SoundManager::Reproducir(&SoundManager::SonidoPuntos);
+    SoundManager::play(&SoundManager::SonidoPuntos);
     startRoutine(TiempoMuerteReaparicion());
 }
 

@@ -26,7 +26,7 @@ private:
     float temporizadorCambio = 0;
     float direccionPatrullaje = 1;
     // A rat pays once, also when two hits land in one physics step, before its tag is read again.
-    bool muerta_ = false;
+    bool dead_ = false;
     engine::LogOnce noTarget_;
 
 public:

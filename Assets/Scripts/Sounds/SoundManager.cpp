@@ -20,8 +20,8 @@ void SoundManager::InstanciarSonidoArma() {
     gameObject().world().instantiate(SonidoCambiaArma);
 }
 
-engine::GameObject* SoundManager::Reproducir(engine::Template SoundManager::*sonido) {
-    SoundManager* servicio = Requerido(soundManager, "SoundManager", "SoundManager");
-    if (!servicio) return nullptr;
-    return servicio->gameObject().world().instantiate(servicio->*sonido);
+engine::GameObject* SoundManager::play(engine::Template SoundManager::*sound) {
+    SoundManager* service = Requerido(soundManager, "SoundManager", "SoundManager");
+    if (!service) return nullptr;
+    return service->gameObject().world().instantiate(service->*sound);
 }

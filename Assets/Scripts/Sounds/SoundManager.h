@@ -34,9 +34,9 @@ public:
     void InstaciarSonidoBoton();
     void InstanciarSonidoArma();
 
-    // Plays one of the effects of the scene's service, e.g. Reproducir(&SoundManager::SonidoError),
+    // Plays one of the effects of the scene's service, e.g. play(&SoundManager::SonidoError),
     // and returns the copy. Without a service in the scene it logs so and plays nothing.
-    static engine::GameObject* Reproducir(engine::Template SoundManager::*sonido);
+    static engine::GameObject* play(engine::Template SoundManager::*sound);
 
     static void registerOperations(engine::Operations<SoundManager>& ops);
 };

@@ -31,15 +31,15 @@ void SkinShop::buyOrEquip(int Numero) {
     bool& owned = *it.owned[i];
     if (!owned) {
         GameManager* gm = Requerido(GameManager::gameManager, it.who, "GameManager");
-        if (gm && gm->MonedasVisibles >= Precios[i]) {
+        if (gm && gm->MonedasVisibles >= kPrices[i]) {
             // Also for the free skin: the coin labels are rewritten and the file saved.
-            gm->RestaMonedas(Precios[i]);
+            gm->RestaMonedas(kPrices[i]);
             owned = true;
             it.equipped = Numero;
             apply(it, Numero);
-            SoundManager::Reproducir(&SoundManager::SonidoKaching);
+            SoundManager::play(&SoundManager::SonidoKaching);
         } else {
-            SoundManager::Reproducir(&SoundManager::SonidoError);
+            SoundManager::play(&SoundManager::SonidoError);
         }
     }
     if (owned) {
@@ -48,7 +48,7 @@ void SkinShop::buyOrEquip(int Numero) {
         // Puts the previously equipped skin's label back to "Comprado" first.
         VerficarCompras();
         writeLabel(it, Numero, kEquippedText);
-        SoundManager::Reproducir(&SoundManager::SonidoEquiparSkin);
+        SoundManager::play(&SoundManager::SonidoEquiparSkin);
     }
     CargarYGuardar::Guardar();
 }

@@ -16,7 +16,7 @@ class WeaponSkins;
 
 class SkinShop : public engine::Behaviour {
 public:
-    static constexpr std::array<int, 3> Precios{0, 1000, 5000};
+    static constexpr std::array<int, 3> kPrices{0, 1000, 5000};
     static constexpr std::string_view kBoughtText = "Comprado";
     static constexpr std::string_view kEquippedText = "Comprado y Equipado";
 

@@ -104,10 +104,10 @@ const Firearm kSniperRifle{&T::RifleNivel,
                            &WeaponManager::RifleFrancotirador,
                            "RifleFrancotirador"};
 
-const Purchase kAssaultRiflePurchase{T::PrecioFusilAsalto, &T::FusilAsaltoComprado,
+const Purchase kAssaultRiflePurchase{T::kAssaultRiflePrice, &T::FusilAsaltoComprado,
                                      &T::BotonComprarFusilAsalto, &T::MetralletaBloqueada,
                                      &T::FusilBloqueadoParaMejorar};
-const Purchase kSniperRiflePurchase{T::PrecioRifleFrancotirador, &T::RifleFrancotiradorComprado,
+const Purchase kSniperRiflePurchase{T::kSniperRiflePrice, &T::RifleFrancotiradorComprado,
                                     &T::BotonComprarRifleFrancotirador, &T::RifleBloqueada,
                                     &T::RifleBloqueadoParaMejorar};
 
@@ -162,10 +162,10 @@ void TiendaScript::buy(int Tipo) {
     }
     GameManager* gm = Requerido(GameManager::gameManager, kWho, "GameManager");
     if (!gm || gm->MonedasVisibles < c.price) {
-        SoundManager::Reproducir(&SoundManager::SonidoError);
+        SoundManager::play(&SoundManager::SonidoError);
         return;
     }
-    SoundManager::Reproducir(&SoundManager::SonidoKaching);
+    SoundManager::play(&SoundManager::SonidoKaching);
     *c.owned = true;
     gm->RestaMonedas(c.price);
     hide(*this, c.buyControl);
@@ -179,7 +179,7 @@ void TiendaScript::ComprarMejorarArma(int Tipo) {
     const Firearm& a = *kFirearms[Tipo - 1];
     GameManager* gm = Requerido(GameManager::gameManager, kWho, "GameManager");
     if (!gm || gm->MonedasVisibles < *a.price) {
-        SoundManager::Reproducir(&SoundManager::SonidoError);
+        SoundManager::play(&SoundManager::SonidoError);
         return;
     }
     gm->RestaMonedas(*a.price);
@@ -189,7 +189,7 @@ void TiendaScript::ComprarMejorarArma(int Tipo) {
     *a.reserve += 5;
     *a.damage += a.damageStep; // single precision, drift and all: what is saved and what the firearm gets
     CargarYGuardar::Guardar();
-    SoundManager::Reproducir(&SoundManager::SonidoKaching);
+    SoundManager::play(&SoundManager::SonidoKaching);
     refresh(Tipo);
 }
 

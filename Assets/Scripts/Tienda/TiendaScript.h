@@ -56,8 +56,8 @@ public:
                                               TamanoCargadorRifle,
                                               BalasTotalesRifle};
 
-    static constexpr int PrecioFusilAsalto = 1000;
-    static constexpr int PrecioRifleFrancotirador = 9000;
+    static constexpr int kAssaultRiflePrice = 1000;
+    static constexpr int kSniperRiflePrice = 9000;
 
     // ---- set in the scene. Code only ever hides the controls and locks of an owned weapon.
     engine::Ref<engine::GameObject> MetralletaBloqueada;

@@ -109,7 +109,7 @@ TEST_F(PersonaTest, AWalkOutDropsTheWaitingHitAndTheNextComesAfterTheCountdown) 
 TEST_F(PersonaTest, DeathShowsZeroInRedTurnsTheHitBoxSolidAndCallsGameOverOnce) {
     hard = true;
     loadClientScene();
-    persona().Salud = 2.5f; // survives one hit at 1, the second kills
+    persona().Salud = 2.5f;                                    // survives one hit at 1, the second kills
     const int canvasRoutines = canvas().runningRoutineCount(); // its own, such as the safe-area check
     walker("Atacante", "Enemy", clientAt(), true);
     walker("Otro", "Enemy", clientAt(0.3f), true);
@@ -149,9 +149,9 @@ TEST_F(PersonaTest, TheRequestCyclesOverEightLevelStartsWithThePay) {
     const std::string sceneText = request();
     const std::string pay = "200 monedas";
     const std::vector<std::string> expected = {
-        sceneText, PersonaScript::TextoDialogo2 + pay, sceneText, PersonaScript::TextoDialogo4 + pay,
-        sceneText, PersonaScript::TextoDialogo6 + pay, sceneText, PersonaScript::TextoDialogo8 + pay,
-        sceneText, PersonaScript::TextoDialogo2 + pay};
+        sceneText, PersonaScript::kRequestText2 + pay, sceneText, PersonaScript::kRequestText4 + pay,
+        sceneText, PersonaScript::kRequestText6 + pay, sceneText, PersonaScript::kRequestText8 + pay,
+        sceneText, PersonaScript::kRequestText2 + pay};
     EXPECT_EQ(request(), expected[0]);
     for (std::size_t start = 1; start < expected.size(); ++start) {
         loadClientScene();
@@ -163,11 +163,11 @@ TEST_F(PersonaTest, TheEndlessModeGreetsAtEveryStartWhileTheCycleGoesOn) {
     endless = true;
     for (int start = 0; start < 3; ++start) {
         loadClientScene();
-        EXPECT_EQ(request(), PersonaScript::TextoDialogoInfinito);
+        EXPECT_EQ(request(), PersonaScript::kRequestTextEndless);
     }
     endless = false;
     loadClientScene(); // the fourth start of the run
-    EXPECT_EQ(request(), PersonaScript::TextoDialogo4 + std::string("200 monedas"));
+    EXPECT_EQ(request(), PersonaScript::kRequestText4 + std::string("200 monedas"));
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST_F(SoundManagerTest, EveryEffectPlaysAtCreationAndGoesWhenItHasPlayed) {
                                                        &SoundManager::Aplausos,
                                                        &SoundManager::SonidoEquiparSkin};
     for (auto effect : effects) {
-        engine::GameObject* copy = SoundManager::Reproducir(effect);
+        engine::GameObject* copy = SoundManager::play(effect);
         ASSERT_TRUE(copy);
         SCOPED_TRACE(copy->name());
         EXPECT_EQ(copy->name(), (sounds.*effect).name);
@@ -71,7 +71,7 @@ TEST_F(SoundManagerTest, EveryEffectPlaysAtCreationAndGoesWhenItHasPlayed) {
 
 TEST_F(SoundManagerTest, TheDonkeysMusicLoopsUntilDeactivated) {
     loadSounds();
-    engine::GameObject* music = SoundManager::Reproducir(&SoundManager::MusicaElectroBurro);
+    engine::GameObject* music = SoundManager::play(&SoundManager::MusicaElectroBurro);
     ASSERT_TRUE(music);
     engine::Ref<engine::GameObject> held = music;
     stepSeconds(30);
@@ -83,9 +83,9 @@ TEST_F(SoundManagerTest, TheDonkeysMusicLoopsUntilDeactivated) {
 
 TEST_F(SoundManagerTest, OverlappingSoundsAreSeveralCopies) {
     loadSounds();
-    SoundManager::Reproducir(&SoundManager::SonidoKaching);
+    SoundManager::play(&SoundManager::SonidoKaching);
     stepFrame();
-    SoundManager::Reproducir(&SoundManager::SonidoKaching);
+    SoundManager::play(&SoundManager::SonidoKaching);
     EXPECT_EQ(copies("SonidoKaching"), 2);
     for (int i = 0; i < 3; ++i)
         SoundManager::soundManager->InstaciarSonidoBoton();
@@ -99,7 +99,7 @@ TEST_F(SoundManagerTest, OverlappingSoundsAreSeveralCopies) {
 TEST_F(SoundManagerTest, MutedCopiesGoOnceTheirClipsLengthHasPassed) {
     loadSounds();
     engine::AudioListener::setPause(true);
-    engine::GameObject* first = SoundManager::Reproducir(&SoundManager::SonidoBoton);
+    engine::GameObject* first = SoundManager::play(&SoundManager::SonidoBoton);
     ASSERT_TRUE(first);
     const float length = first->getComponent<engine::AudioSource>()->clip.length;
     for (int i = 1; i < 50; ++i)
@@ -113,7 +113,7 @@ TEST_F(SoundManagerTest, MutedCopiesGoOnceTheirClipsLengthHasPassed) {
 
 TEST_F(SoundManagerTest, NoServiceMeansNoSoundAndALogLine) {
     (void)world();
-    EXPECT_EQ(SoundManager::Reproducir(&SoundManager::SonidoKaching), nullptr);
+    EXPECT_EQ(SoundManager::play(&SoundManager::SonidoKaching), nullptr);
     EXPECT_TRUE(log.contains("SoundManager is missing", engine::LogLevel::Error));
 }
 

@@ -5,7 +5,7 @@
 // outlive their scene.
 #include "Engine/Core/Behaviour.h"
 
-class SonidoDesechable : public engine::Behaviour {
+class DisposableSound : public engine::Behaviour {
 public:
     void start() override;
     void update() override;
