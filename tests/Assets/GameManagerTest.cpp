@@ -287,7 +287,7 @@ TEST_F(GameManagerTest, AManagerWithoutTheRestOfTheSceneLogsAndGoesOn) {
     EXPECT_TRUE(log.contains("EnemySpawner is missing", engine::LogLevel::Error));
     EXPECT_TRUE(log.contains("TiendaScript is missing", engine::LogLevel::Error));
     EXPECT_TRUE(log.contains("SoundManager is missing", engine::LogLevel::Error));
-    EXPECT_TRUE(log.contains("no se guardó la partida", engine::LogLevel::Error));
+    EXPECT_TRUE(log.contains("game not saved", engine::LogLevel::Error));
     stepFrame();
     EXPECT_EQ(world().activeScene().name, "Menu");
 }

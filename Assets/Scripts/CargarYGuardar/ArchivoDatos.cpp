@@ -10,8 +10,8 @@ namespace ArchivoDatos {
 std::uint8_t Clave() {
     int k = engine::Settings::current().getInt(ClaveAjuste, ClavePorDefecto);
     if (k < 1 || k > 0xFF) {
-        engine::Log::error("el ajuste " + std::string(ClaveAjuste) + " (" + std::to_string(k) +
-                           ") no es un byte distinto de cero; se usa el valor de siempre");
+        engine::Log::error("the setting " + std::string(ClaveAjuste) + " (" + std::to_string(k) +
+                           ") is not a non-zero byte; the usual key is used");
         k = ClavePorDefecto;
     }
     return static_cast<std::uint8_t>(k);
@@ -34,7 +34,7 @@ engine::files::ReadResult LeerTexto(const std::filesystem::path& ruta) {
 std::optional<std::string> Desencriptar(std::string_view bytes, std::string& error) {
     auto unidades = engine::utf::toUtf16(bytes);
     if (!unidades) {
-        error = "no es texto UTF-8";
+        error = "not UTF-8 text";
         return std::nullopt;
     }
     return engine::utf::toUtf8(Encriptar(*unidades));
@@ -43,7 +43,7 @@ std::optional<std::string> Desencriptar(std::string_view bytes, std::string& err
 bool EscribirEncriptado(const std::filesystem::path& ruta, std::string_view texto) {
     auto unidades = engine::utf::toUtf16(texto);
     if (!unidades) {
-        engine::Log::error("no se guardó " + ruta.string() + ": el texto no es UTF-8 válido");
+        engine::Log::error(ruta.string() + " not saved: the text is not valid UTF-8");
         return false;
     }
     return engine::files::replaceAtomically(ruta, engine::utf::toUtf8(Encriptar(*unidades)));
@@ -53,8 +53,8 @@ std::optional<std::string> LeerDesencriptado(const std::filesystem::path& ruta, 
     const engine::files::ReadResult leido = LeerTexto(ruta);
     if (!leido.text) {
         error = leido.failure == engine::files::ReadFailure::TooLarge
-                    ? "mide más de " + std::to_string(kMaxBytes) + " bytes"
-                    : "no se pudo leer";
+                    ? "larger than " + std::to_string(kMaxBytes) + " bytes"
+                    : "could not be read";
         return std::nullopt;
     }
     return Desencriptar(*leido.text, error);

@@ -46,7 +46,7 @@ bool Leer(const engine::json::Scalar& s, float& out) {
     return v.has_value();
 }
 
-// "TITLE: a, b, c y 4 más" for a log line, names cut short and control characters shown as '?',
+// "TITLE: a, b, c and 4 more" for a log line, names cut short and control characters shown as '?',
 // since they come from a damaged file; "" for no names.
 std::string ListaDeNombres(std::string_view titulo, const std::vector<std::string_view>& nombres) {
     if (nombres.empty()) return "";
@@ -58,7 +58,7 @@ std::string ListaDeNombres(std::string_view titulo, const std::vector<std::strin
         for (char c : nombres[i].substr(0, kLongest))
             out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
     }
-    if (nombres.size() > kShown) out += " y " + std::to_string(nombres.size() - kShown) + " más";
+    if (nombres.size() > kShown) out += " and " + std::to_string(nombres.size() - kShown) + " more";
     return out;
 }
 
@@ -111,7 +111,7 @@ std::optional<Datos> Datos::FromJson(std::string_view json, std::string& error, 
         const engine::json::Scalar* s = miembros.find(clave);
         if (!s) faltan.push_back(clave);
         if (!s || !error.empty()) return;
-        if (!Leer(*s, campo)) error = "el miembro " + std::string(clave) + " no tiene el tipo de su campo";
+        if (!Leer(*s, campo)) error = "the member " + std::string(clave) + " does not have its field's type";
     });
     if (!error.empty()) return std::nullopt;
     if (extrano) {
@@ -121,8 +121,8 @@ std::optional<Datos> Datos::FromJson(std::string_view json, std::string& error, 
             d.forEachField([&](std::string_view clave, auto&, LegacyRecord) { conocido |= clave == m.name; });
             if (!conocido) desconocidos.push_back(m.name);
         }
-        *extrano = ListaDeNombres("miembros desconocidos", desconocidos);
-        const std::string f = ListaDeNombres("sin los miembros", faltan);
+        *extrano = ListaDeNombres("unknown members", desconocidos);
+        const std::string f = ListaDeNombres("without the members", faltan);
         if (!f.empty()) *extrano += (extrano->empty() ? "" : "; ") + f;
     }
     return d;
@@ -137,8 +137,7 @@ void CargarYGuardar::awake() {
     if (MigradorDeDatos* m = migrador.get())
         m->MigrarDatos();
     else
-        engine::Log::error(
-            "CargarYGuardar: falta el migrador de datos; no se convierten los archivos antiguos");
+        engine::Log::error("CargarYGuardar: the migrador is missing; the older files are not converted");
     if (primeraVez) {
         Cargar();
         primeraVez = false;
@@ -147,7 +146,7 @@ void CargarYGuardar::awake() {
 
 void CargarYGuardar::Guardar() {
     if (primeraVez) {
-        engine::Log::error("no se guardó la partida: todavía no se ha cargado en esta ejecución");
+        engine::Log::error("game not saved: it has not been loaded yet in this run");
         return;
     }
     if (rutaArchivoJson.empty() || noGuardarEncima) return;
@@ -174,15 +173,15 @@ void CargarYGuardar::Cargar() {
     case ReadFailure::CannotOpen:
         // Nothing says the save itself is damaged: it stays, and this run keeps off it.
         noGuardarEncima = true;
-        engine::Log::error(rutaArchivoJson.string() + " no se puede abrir (" + leido.reason +
-                           "); se deja como está, se empieza con los valores iniciales y no se guarda "
-                           "encima en esta ejecución");
+        engine::Log::error(rutaArchivoJson.string() + " cannot be opened (" + leido.reason +
+                           "); it is left as it is, the game starts from the initial values and this "
+                           "run does not save over it");
         return DatosAGuardar::ValoresSinArchivo().CopiarAValoresActuales();
     case ReadFailure::TooLarge:
-        error = "mide más de " + std::to_string(ArchivoDatos::kMaxBytes) + " bytes";
+        error = "larger than " + std::to_string(ArchivoDatos::kMaxBytes) + " bytes";
         break;
     case ReadFailure::Failed:
-        error = "no se pudo leer: " + leido.reason;
+        error = "could not be read: " + leido.reason;
         break;
     case ReadFailure::None: {
         std::string extrano;
@@ -193,10 +192,10 @@ void CargarYGuardar::Cargar() {
             // final: the bytes are kept beside it first.
             auto copia = engine::files::copyAside(rutaArchivoJson, *leido.text, "damaged");
             if (!copia) noGuardarEncima = true;
-            engine::Log::error(rutaArchivoJson.string() + " se cargó así (" + extrano + "); " +
-                               (copia ? "se guardó una copia como " + copia->string()
-                                      : std::string("no se pudo guardar una copia, así que no se guarda "
-                                                    "encima en esta ejecución")));
+            engine::Log::error(rutaArchivoJson.string() + " loaded as it is (" + extrano + "); " +
+                               (copia ? "a copy was kept as " + copia->string()
+                                      : std::string("no copy could be kept, so this run does not save "
+                                                    "over it")));
         }
         break;
     }
@@ -205,8 +204,8 @@ void CargarYGuardar::Cargar() {
     // Keep the unreadable file for whoever wants to look at it, and play on from the start values.
     auto apartado = engine::files::setAside(rutaArchivoJson, "damaged");
     engine::Log::error(
-        rutaArchivoJson.string() + " no se pudo cargar (" + error + "); " +
-        (apartado ? "se apartó como " + apartado->string() : std::string("no se pudo apartar")) +
-        "; se empieza con los valores iniciales");
+        rutaArchivoJson.string() + " could not be loaded (" + error + "); " +
+        (apartado ? "set aside as " + apartado->string() : std::string("it could not be set aside")) +
+        "; the game starts from the initial values");
     DatosAGuardar::ValoresSinArchivo().CopiarAValoresActuales();
 }

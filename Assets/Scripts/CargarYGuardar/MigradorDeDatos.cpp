@@ -51,9 +51,9 @@ bool Convertir(const engine::nrbf::Object& objeto, LegacyRecord registro, Datos&
         if (de != registro || !error.empty()) return;
         const engine::nrbf::Member* m = objeto.find(nombre);
         if (!m)
-            error = "falta el miembro " + std::string(nombre);
+            error = "the member " + std::string(nombre) + " is missing";
         else if (!LeerMiembro(*m, campo))
-            error = "el miembro " + std::string(nombre) + " no tiene su tipo";
+            error = "the member " + std::string(nombre) + " does not have its type";
     });
     if (!error.empty()) return false;
     datos = leido;
@@ -78,17 +78,17 @@ constexpr std::array<ArchivoAntiguo, 6> ArchivosAntiguos = {{
 // An older file that a save on disk has made out of date: kept, out of the way of every later start.
 void ApartarAntiguo(const fs::path& ruta) {
     if (auto apartado = engine::files::setAside(ruta, "old"))
-        engine::Log::info(ruta.filename().string() + " se apartó sin leerlo como " + apartado->string() +
-                          ": la partida ya se convirtió y está en " +
+        engine::Log::info(ruta.filename().string() + " set aside unread as " + apartado->string() +
+                          ": the game was converted already and is in " +
                           std::string(ArchivoDatos::NombreArchivo));
 }
 
 void Apartar(const fs::path& ruta, const std::string& motivo) {
     auto apartado = engine::files::setAside(ruta, "damaged");
     engine::Log::error(
-        ruta.string() + " no se pudo convertir (" + motivo + "); " +
-        (apartado ? "se apartó como " + apartado->string() : std::string("no se pudo apartar")) +
-        "; sus valores no se convierten");
+        ruta.string() + " could not be converted (" + motivo + "); " +
+        (apartado ? "set aside as " + apartado->string() : std::string("it could not be set aside")) +
+        "; its values are not converted");
 }
 
 // Runs a step unless its marker holds 1, and sets the marker (on disk at once) only when the step
@@ -139,7 +139,7 @@ void MigradorDeDatos::MigrarDatAJson() {
             if (!engine::files::exists(ruta)) continue;
             auto bytes = engine::files::readText(ruta);
             if (!bytes) {
-                Apartar(ruta, "no se pudo leer");
+                Apartar(ruta, "could not be read");
                 continue;
             }
             const auto* inicio = reinterpret_cast<const std::uint8_t*>(bytes->data());
@@ -149,7 +149,7 @@ void MigradorDeDatos::MigrarDatAJson() {
                 continue;
             }
             if (leido.root->boundType != antiguo.registro.Nombre) {
-                Apartar(ruta, "guarda " + leido.root->boundType + " en vez de " +
+                Apartar(ruta, "holds " + leido.root->boundType + " instead of " +
                                   std::string(antiguo.registro.Nombre));
                 continue;
             }
@@ -164,7 +164,7 @@ void MigradorDeDatos::MigrarDatAJson() {
         // If this write fails the old files stay, and so does the marker, so the next run tries
         // again; this run plays on with the converted values.
         if (!ArchivoDatos::EscribirEncriptado(carpeta / ArchivoDatos::NombreArchivo, datos.ToJson())) {
-            engine::Log::error("no se pudo escribir datos.json; los archivos antiguos se conservan");
+            engine::Log::error("datos.json could not be written; the older files are kept");
             convertidos.clear();
             sinEscribir = datos;
             return false;
@@ -186,7 +186,7 @@ void MigradorDeDatos::MigrarJsonPlanoAEncriptado() {
         if (!leido.text) {
             // A file too large or one that cannot be opened is the load's to report, once.
             if (leido.failure == engine::files::ReadFailure::Failed)
-                engine::Log::error("no se pudo leer " + ruta.string() + " para encriptarlo: " + leido.reason);
+                engine::Log::error(ruta.string() + " could not be read to scramble it: " + leido.reason);
             return false;
         }
         const std::string& texto = *leido.text;

@@ -151,7 +151,7 @@ TEST_F(CargarYGuardarTest, NothingIsSavedBeforeTheRunHasLoaded) {
     (void)world();
     CargarYGuardar::Guardar();
     EXPECT_EQ(readSave(), R"({"Monedas":900})");
-    EXPECT_TRUE(log.contains("no se guardó la partida", engine::LogLevel::Error));
+    EXPECT_TRUE(log.contains("game not saved", engine::LogLevel::Error));
 }
 
 // Each damaged file is moved aside under a fresh name, the run starts from the no-file values,
@@ -182,7 +182,7 @@ TEST_F(CargarYGuardarTest, ADamagedSaveIsSetAsideAndTheGameStartsFresh) {
         const auto aside = dataDir / ("datos.json.damaged-" + std::to_string(n));
         ASSERT_TRUE(engine::files::exists(aside));
         EXPECT_EQ(readRaw(aside), c.bytes);
-        EXPECT_TRUE(log.contains("se apartó como", engine::LogLevel::Error));
+        EXPECT_TRUE(log.contains("set aside as", engine::LogLevel::Error));
         EXPECT_EQ(current(), Datos::ValoresSinArchivo());
         EXPECT_EQ(readSave(), kDefaultsJson);
     }

@@ -243,7 +243,7 @@ TEST_F(MigradorTest, UnconvertibleFilesAreSetAsideAndTheOthersStillConvert) {
         EXPECT_EQ(readRaw(dataDir / "datosTienda.dat.damaged-1"),
                   std::string(c.bytes.begin(), c.bytes.end()));
         engine::files::remove(dataDir / "datosTienda.dat.damaged-1");
-        EXPECT_TRUE(log.contains("datosTienda.dat no se pudo convertir", engine::LogLevel::Error));
+        EXPECT_TRUE(log.contains("datosTienda.dat could not be converted", engine::LogLevel::Error));
         Datos expected = Datos::ValoresSinArchivo();
         expected.Monedas = 4321;
         expected.AnunciosEliminadosComprado = true;
