@@ -149,7 +149,7 @@ void CargarYGuardar::Guardar() {
         engine::Log::error("game not saved: it has not been loaded yet in this run");
         return;
     }
-    if (rutaArchivoJson.empty() || noGuardarEncima) return;
+    if (rutaArchivoJson.empty() || keepOffFile_) return;
     ArchivoDatos::EscribirEncriptado(rutaArchivoJson, DatosAGuardar::DesdeValoresActuales().ToJson());
 }
 
@@ -158,8 +158,8 @@ void CargarYGuardar::Cargar() {
     auto sinArchivo = [this] {
         // A conversion of older files whose save could not be written still brings their values.
         const MigradorDeDatos* m = migrador.get();
-        if (m && m->DatosSinEscribir())
-            m->DatosSinEscribir()->CopiarAValoresActuales();
+        if (m && m->unwrittenValues())
+            m->unwrittenValues()->CopiarAValoresActuales();
         else
             DatosAGuardar::ValoresSinArchivo().CopiarAValoresActuales();
     };
@@ -172,7 +172,7 @@ void CargarYGuardar::Cargar() {
         return sinArchivo();
     case ReadFailure::CannotOpen:
         // Nothing says the save itself is damaged: it stays, and this run keeps off it.
-        noGuardarEncima = true;
+        keepOffFile_ = true;
         engine::Log::error(rutaArchivoJson.string() + " cannot be opened (" + leido.reason +
                            "); it is left as it is, the game starts from the initial values and this "
                            "run does not save over it");
@@ -191,7 +191,7 @@ void CargarYGuardar::Cargar() {
             // The values load as the file has them, but the next save would make a lost value
             // final: the bytes are kept beside it first.
             auto copia = engine::files::copyAside(rutaArchivoJson, *leido.text, "damaged");
-            if (!copia) noGuardarEncima = true;
+            if (!copia) keepOffFile_ = true;
             engine::Log::error(rutaArchivoJson.string() + " loaded as it is (" + extrano + "); " +
                                (copia ? "a copy was kept as " + copia->string()
                                       : std::string("no copy could be kept, so this run does not save "

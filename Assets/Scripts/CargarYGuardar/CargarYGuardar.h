@@ -83,6 +83,6 @@ private:
     static inline std::filesystem::path rutaArchivoJson;
     // Set when the file must not be saved over in this run (it could not be opened, or the copy of
     // a file with odd members could not be kept).
-    static inline bool noGuardarEncima = false;
-    static inline const RunStatics runStatics{instance, primeraVez, rutaArchivoJson, noGuardarEncima};
+    static inline bool keepOffFile_ = false;
+    static inline const RunStatics runStatics{instance, primeraVez, rutaArchivoJson, keepOffFile_};
 };

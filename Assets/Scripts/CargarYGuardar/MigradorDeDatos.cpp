@@ -166,7 +166,7 @@ void MigradorDeDatos::MigrarDatAJson() {
         if (!ArchivoDatos::EscribirEncriptado(carpeta / ArchivoDatos::NombreArchivo, datos.ToJson())) {
             engine::Log::error("datos.json could not be written; the older files are kept");
             convertidos.clear();
-            sinEscribir = datos;
+            unwritten_ = datos;
             return false;
         }
         return true;

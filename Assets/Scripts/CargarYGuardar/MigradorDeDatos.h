@@ -27,11 +27,11 @@ public:
 
     // The values converted in this run when "datos.json" could not be written (a full disk), so
     // that the load still brings them; nullopt otherwise.
-    const std::optional<CargarYGuardar::DatosAGuardar>& DatosSinEscribir() const { return sinEscribir; }
+    const std::optional<CargarYGuardar::DatosAGuardar>& unwrittenValues() const { return unwritten_; }
 
 private:
     void MigrarDatAJson();
     void MigrarJsonPlanoAEncriptado();
 
-    std::optional<CargarYGuardar::DatosAGuardar> sinEscribir;
+    std::optional<CargarYGuardar::DatosAGuardar> unwritten_;
 };
