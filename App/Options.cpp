@@ -56,7 +56,7 @@ const char* usageText() {
            "  --fps N                headless frame rate (default 60)\n"
            "  --scene NAME           start scene (default Menu)\n"
            "  --script FILE          script of commands to run headless ('-' for standard input)\n"
-           "  --seconds S            run length without a script (headless default 10)\n"
+           "  --seconds S            run length in game seconds without a script (headless default 10)\n"
            "  --screen WxH           screen size in pixels (default 1280x720)\n"
            "  --safe-area X,Y,W,H    the screen's safe area in pixels (default: the whole screen)\n"
            "  --help                 this text\n"
