@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -129,6 +130,19 @@ TEST_F(EnemySpawnerTest, LevelStartsRotateOrcsPoliceZombiesAndTheMenuLeavesTheRo
     newRun();
     loadJob();
     EXPECT_EQ(spawner().slot(0)->name(), "Orco1");
+}
+
+// A kind outside the three fills no slot: one past them starts the rotation again, one below
+// stays where it is.
+TEST_F(EnemySpawnerTest, AKindOutsideTheRotationFillsNoSlot) {
+    for (auto [kind, after] : {std::pair{4, 1}, {7, 1}, {0, 0}, {-2, -2}}) {
+        SCOPED_TRACE(kind);
+        EnemySpawner::TipoDeEnemigo = kind;
+        loadJob();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(spawner().slot(i), nullptr) << i;
+        EXPECT_EQ(EnemySpawner::TipoDeEnemigo, after);
+    }
 }
 
 TEST_F(EnemySpawnerTest, EndlessModeShowsPointsRecordAndTableInTheMenuToo) {
