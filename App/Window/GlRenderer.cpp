@@ -4,7 +4,10 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Log.h"
@@ -12,26 +15,37 @@
 namespace app::window {
 namespace {
 
+// Lit per vertex: the shapes are flat faces and smooth round ones, where per-pixel light looks
+// the same and costs a software driver most of its frame. The haze follows the depth along the
+// view, which the driver interpolates exactly across a floor's few large triangles.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
-out vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uEye;
+uniform vec3 uForward;
+uniform vec2 uFog;
+out vec3 vLit;
+out float vHaze;
 void main() {
-    vNormal = mat3(uModel) * aNormal;
-    gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
+    vec3 n = normalize(mat3(uModel) * aNormal);
+    vLit = uColor.rgb * (0.35 + 0.65 * max(dot(n, normalize(vec3(0.4, 0.8, -0.3))), 0.0));
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vHaze = (dot(world.xyz - uEye, uForward) - uFog.x) / (uFog.y - uFog.x);
+    gl_Position = uViewProj * world;
 }
 )";
 
 const char* kFragment = R"(#version 330 core
-in vec3 vNormal;
+in vec3 vLit;
+in float vHaze;
 uniform vec4 uColor;
+uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    float light = 0.35 + 0.65 * max(dot(n, normalize(vec3(0.4, 0.8, -0.3))), 0.0);
-    fragColor = vec4(uColor.rgb * light, uColor.a);
+    fragColor = vec4(mix(vLit, uFogColor, clamp(vHaze, 0.0, 1.0)), uColor.a);
 }
 )";
 
@@ -67,98 +81,124 @@ struct BillboardVertex {
 
 struct Vertex {
     float px, py, pz, nx, ny, nz;
+    engine::Vec3 position() const { return {px, py, pz}; }
+    engine::Vec3 normal() const { return {nx, ny, nz}; }
 };
+
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+
+    std::uint16_t add(engine::Vec3 p, engine::Vec3 n) {
+        vertices.push_back({p.x, p.y, p.z, n.x, n.y, n.z});
+        return static_cast<std::uint16_t>(vertices.size() - 1);
+    }
+    // A triangle facing the way its corners' normals point; slivers of no area are left out.
+    void triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c) {
+        const engine::Vec3 pa = vertices[a].position();
+        const engine::Vec3 edges =
+            engine::Vec3::cross(vertices[b].position() - pa, vertices[c].position() - pa);
+        if (edges.sqrLength() < 1e-12f) return;
+        // Front faces wind counter-clockwise on screen; with the view's left-handed axes that is
+        // an edge cross product pointing into the shape.
+        const engine::Vec3 out = vertices[a].normal() + vertices[b].normal() + vertices[c].normal();
+        if (engine::Vec3::dot(edges, out) > 0) std::swap(b, c);
+        indices.insert(indices.end(), {a, b, c});
+    }
+    void quad(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 d, engine::Vec3 n) {
+        const std::uint16_t ia = add(a, n), ib = add(b, n), ic = add(c, n), id = add(d, n);
+        triangle(ia, ib, ic);
+        triangle(ia, ic, id);
+    }
+};
+
+MeshData boxMesh() {
+    MeshData m;
+    const float h = 0.5f;
+    m.quad({-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, {0, 0, 1});
+    m.quad({h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {0, 0, -1});
+    m.quad({h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h}, {1, 0, 0});
+    m.quad({-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-1, 0, 0});
+    m.quad({-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h}, {0, 1, 0});
+    m.quad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, {0, -1, 0});
+    return m;
+}
+
+MeshData planeMesh() {
+    MeshData m;
+    m.quad({-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {0, 1, 0});
+    return m;
+}
+
+// One point of a profile turned about y: its distance from the axis, its height, and its normal
+// in the plane of the two.
+struct ProfilePoint {
+    float radius, height, normalOut, normalUp;
+};
+
+// The profile, bottom to top, turned once round y in `segments` steps, with smooth normals: the
+// vertices of neighbouring faces are shared.
+void revolve(MeshData& m, const std::vector<ProfilePoint>& profile, int segments) {
+    const auto first = static_cast<std::uint16_t>(m.vertices.size());
+    const int ring = segments + 1;
+    for (const ProfilePoint& p : profile)
+        for (int s = 0; s <= segments; ++s) {
+            const float a = 2.f * engine::kPi * static_cast<float>(s) / static_cast<float>(segments);
+            const float c = std::cos(a), sn = std::sin(a);
+            m.add({p.radius * c, p.height, p.radius * sn}, {p.normalOut * c, p.normalUp, p.normalOut * sn});
+        }
+    for (int k = 0; k + 1 < static_cast<int>(profile.size()); ++k)
+        for (int s = 0; s < segments; ++s) {
+            auto at = [&](int kk, int ss) { return static_cast<std::uint16_t>(first + kk * ring + ss); };
+            m.triangle(at(k, s), at(k, s + 1), at(k + 1, s + 1));
+            m.triangle(at(k, s), at(k + 1, s + 1), at(k + 1, s));
+        }
+}
+
+// A quarter circle of `steps` steps, from below the centre (-90 degrees) up to its side, or from
+// its side up to above it.
+void arc(std::vector<ProfilePoint>& out, float centreHeight, int steps, bool upper) {
+    for (int i = 0; i <= steps; ++i) {
+        const float phi = (upper ? 0.f : -0.5f * engine::kPi) +
+                          0.5f * engine::kPi * static_cast<float>(i) / static_cast<float>(steps);
+        out.push_back(
+            {0.5f * std::cos(phi), centreHeight + 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
+    }
+}
+
+MeshData sphereMesh(int segments) {
+    std::vector<ProfilePoint> profile;
+    arc(profile, 0, std::max(2, segments / 4), false);
+    profile.pop_back();
+    arc(profile, 0, std::max(2, segments / 4), true);
+    MeshData m;
+    revolve(m, profile, segments);
+    return m;
+}
+
+// Radius 0.5, total height 2: hemispheres on a cylinder of height 1.
+MeshData capsuleMesh(int segments) {
+    std::vector<ProfilePoint> profile;
+    arc(profile, -0.5f, std::max(2, segments / 4), false);
+    arc(profile, 0.5f, std::max(2, segments / 4), true);
+    MeshData m;
+    revolve(m, profile, segments);
+    return m;
+}
+
+MeshData cylinderMesh(int segments) {
+    MeshData m;
+    revolve(m, {{0.5f, -1, 1, 0}, {0.5f, 1, 1, 0}}, segments);
+    revolve(m, {{0.5f, 1, 0, 1}, {0, 1, 0, 1}}, segments);
+    revolve(m, {{0, -1, 0, -1}, {0.5f, -1, 0, -1}}, segments);
+    return m;
+}
 
 struct Mesh {
-    GLuint vao = 0, vbo = 0;
+    GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
+    bool closed = true;
 };
-
-void addQuad(std::vector<Vertex>& v, engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 d,
-             engine::Vec3 n) {
-    for (engine::Vec3 p : {a, b, c, a, c, d})
-        v.push_back({p.x, p.y, p.z, n.x, n.y, n.z});
-}
-
-std::vector<Vertex> boxVertices() {
-    std::vector<Vertex> v;
-    const float h = 0.5f;
-    using engine::Vec3;
-    addQuad(v, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, {0, 0, 1});
-    addQuad(v, {h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {0, 0, -1});
-    addQuad(v, {h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h}, {1, 0, 0});
-    addQuad(v, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-1, 0, 0});
-    addQuad(v, {-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h}, {0, 1, 0});
-    addQuad(v, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, {0, -1, 0});
-    return v;
-}
-
-// A surface of revolution about y: radius(t) and height(t) for t in [0, 1] from bottom to top.
-template <class R, class H>
-std::vector<Vertex> revolve(int rings, int segments, R radius, H height) {
-    std::vector<Vertex> v;
-    auto point = [&](int ring, int seg) {
-        float t = static_cast<float>(ring) / static_cast<float>(rings);
-        float a = 2.f * engine::kPi * static_cast<float>(seg) / static_cast<float>(segments);
-        return engine::Vec3{radius(t) * std::cos(a), height(t), radius(t) * std::sin(a)};
-    };
-    for (int r = 0; r < rings; ++r)
-        for (int s = 0; s < segments; ++s) {
-            engine::Vec3 a = point(r, s), b = point(r, s + 1), c = point(r + 1, s + 1), d = point(r + 1, s);
-            engine::Vec3 n = engine::Vec3::cross(d - a, b - a).normalized();
-            if (n.sqrLength() == 0) n = engine::Vec3::cross(c - b, a - b).normalized();
-            // Smooth-ish: point the normal away from the axis where the surface is round.
-            engine::Vec3 mid = (a + b + c + d) * 0.25f;
-            engine::Vec3 radial{mid.x, 0, mid.z};
-            if (engine::Vec3::dot(n, radial) < 0) n = -n;
-            addQuad(v, a, b, c, d, n);
-        }
-    return v;
-}
-
-std::vector<Vertex> sphereVertices() {
-    return revolve(
-        16, 24, [](float t) { return 0.5f * std::sin(engine::kPi * t); },
-        [](float t) { return -0.5f * std::cos(engine::kPi * t); });
-}
-
-std::vector<Vertex> capsuleVertices() {
-    // Radius 0.5, total height 2: hemispheres on a cylinder of height 1.
-    return revolve(
-        24, 24,
-        [](float t) {
-            if (t < 0.25f) return 0.5f * std::sin(engine::kPi * 2.f * t);
-            if (t > 0.75f) return 0.5f * std::sin(engine::kPi * 2.f * (1.f - t));
-            return 0.5f;
-        },
-        [](float t) {
-            if (t < 0.25f) return -0.5f - 0.5f * std::cos(engine::kPi * 2.f * t);
-            if (t > 0.75f) return 0.5f + 0.5f * std::cos(engine::kPi * 2.f * (1.f - t));
-            return -0.5f + (t - 0.25f) * 2.f;
-        });
-}
-
-std::vector<Vertex> cylinderVertices() {
-    std::vector<Vertex> v = revolve(
-        1, 24, [](float) { return 0.5f; }, [](float t) { return -1.f + 2.f * t; });
-    for (int s = 0; s < 24; ++s) {
-        float a0 = 2.f * engine::kPi * static_cast<float>(s) / 24.f,
-              a1 = 2.f * engine::kPi * static_cast<float>(s + 1) / 24.f;
-        engine::Vec3 p0{0.5f * std::cos(a0), 1, 0.5f * std::sin(a0)},
-            p1{0.5f * std::cos(a1), 1, 0.5f * std::sin(a1)};
-        for (engine::Vec3 p : {engine::Vec3{0, 1, 0}, p0, p1})
-            v.push_back({p.x, p.y, p.z, 0, 1, 0});
-        for (engine::Vec3 p : {engine::Vec3{0, -1, 0}, p1, p0})
-            v.push_back({p.x, -1, p.z, 0, -1, 0});
-    }
-    return v;
-}
-
-std::vector<Vertex> planeVertices() {
-    std::vector<Vertex> v;
-    addQuad(v, {-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {0, 1, 0});
-    return v;
-}
 
 GLuint compile(GLenum kind, const char* src);
 
@@ -198,7 +238,7 @@ GLuint compile(GLenum kind, const char* src) {
 
 struct GlRenderer::Impl {
     GLuint program = 0;
-    GLint uModel = -1, uViewProj = -1, uColor = -1;
+    GLint uModel = -1, uViewProj = -1, uColor = -1, uEye = -1, uForward = -1, uFog = -1, uFogColor = -1;
     Mesh meshes[5];
     Mat4 viewProj;
     bool ok = false;
@@ -207,13 +247,53 @@ struct GlRenderer::Impl {
     GLuint billboardVao = 0, billboardVbo = 0;
     std::vector<BillboardVertex> billboardVertices;
 
-    Mesh upload(const std::vector<Vertex>& v) {
+    // What is bound, so a run of draws changes only what differs from one to the next.
+    GLuint boundProgram = 0, boundVao = 0;
+    bool blending = false, culling = false, mirrored = false;
+
+    void use(GLuint p) {
+        if (p != boundProgram) glUseProgram(boundProgram = p);
+    }
+    void bind(GLuint vao) {
+        if (vao != boundVao) glBindVertexArray(boundVao = vao);
+    }
+    void setBlending(bool on) {
+        if (on == blending) return;
+        blending = on;
+        on ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    }
+    void setCulling(bool on) {
+        if (on == culling) return;
+        culling = on;
+        on ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    }
+    // A mirroring scale turns a shape's faces inside out: the winding that faces the eye flips.
+    void setMirrored(bool on) {
+        if (on == mirrored) return;
+        mirrored = on;
+        glFrontFace(on ? GL_CW : GL_CCW);
+    }
+
+    static void release(Mesh& m) {
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+        glDeleteVertexArrays(1, &m.vao);
+        m = {};
+    }
+
+    static Mesh upload(const MeshData& d, bool closed) {
         Mesh m;
+        m.closed = closed;
         glGenVertexArrays(1, &m.vao);
         glGenBuffers(1, &m.vbo);
+        glGenBuffers(1, &m.ebo);
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(),
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size() * sizeof(Vertex)),
+                     d.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(d.indices.size() * sizeof(std::uint16_t)), d.indices.data(),
                      GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
@@ -221,29 +301,32 @@ struct GlRenderer::Impl {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<void*>(3 * sizeof(float)));
         glBindVertexArray(0);
-        m.count = static_cast<GLsizei>(v.size());
+        m.count = static_cast<GLsizei>(d.indices.size());
         return m;
     }
 };
 
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {
-    impl_->program = link(kVertex, kFragment);
-    impl_->ok = impl_->program != 0;
-    impl_->uModel = glGetUniformLocation(impl_->program, "uModel");
-    impl_->uViewProj = glGetUniformLocation(impl_->program, "uViewProj");
-    impl_->uColor = glGetUniformLocation(impl_->program, "uColor");
-    impl_->meshes[int(Primitive::Box)] = impl_->upload(boxVertices());
-    impl_->meshes[int(Primitive::Sphere)] = impl_->upload(sphereVertices());
-    impl_->meshes[int(Primitive::Capsule)] = impl_->upload(capsuleVertices());
-    impl_->meshes[int(Primitive::Cylinder)] = impl_->upload(cylinderVertices());
-    impl_->meshes[int(Primitive::Plane)] = impl_->upload(planeVertices());
+    Impl& s = *impl_;
+    s.program = link(kVertex, kFragment);
+    s.ok = s.program != 0;
+    s.uModel = glGetUniformLocation(s.program, "uModel");
+    s.uViewProj = glGetUniformLocation(s.program, "uViewProj");
+    s.uColor = glGetUniformLocation(s.program, "uColor");
+    s.uEye = glGetUniformLocation(s.program, "uEye");
+    s.uForward = glGetUniformLocation(s.program, "uForward");
+    s.uFog = glGetUniformLocation(s.program, "uFog");
+    s.uFogColor = glGetUniformLocation(s.program, "uFogColor");
+    s.meshes[int(Primitive::Box)] = Impl::upload(boxMesh(), true);
+    s.meshes[int(Primitive::Plane)] = Impl::upload(planeMesh(), false);
+    setRoundSegments(24);
 
-    impl_->billboardProgram = link(kBillboardVertex, kBillboardFragment);
-    impl_->uBillboardViewProj = glGetUniformLocation(impl_->billboardProgram, "uViewProj");
-    glGenVertexArrays(1, &impl_->billboardVao);
-    glGenBuffers(1, &impl_->billboardVbo);
-    glBindVertexArray(impl_->billboardVao);
-    glBindBuffer(GL_ARRAY_BUFFER, impl_->billboardVbo);
+    s.billboardProgram = link(kBillboardVertex, kBillboardFragment);
+    s.uBillboardViewProj = glGetUniformLocation(s.billboardProgram, "uViewProj");
+    glGenVertexArrays(1, &s.billboardVao);
+    glGenBuffers(1, &s.billboardVbo);
+    glBindVertexArray(s.billboardVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.billboardVbo);
     const auto stride = static_cast<GLsizei>(sizeof(BillboardVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -255,10 +338,8 @@ GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {
 }
 
 GlRenderer::~GlRenderer() {
-    for (Mesh& m : impl_->meshes) {
-        glDeleteBuffers(1, &m.vbo);
-        glDeleteVertexArrays(1, &m.vao);
-    }
+    for (Mesh& m : impl_->meshes)
+        Impl::release(m);
     glDeleteProgram(impl_->program);
     glDeleteBuffers(1, &impl_->billboardVbo);
     glDeleteVertexArrays(1, &impl_->billboardVao);
@@ -269,38 +350,74 @@ bool GlRenderer::ok() const {
     return impl_->ok;
 }
 
+void GlRenderer::setRoundSegments(int segments) {
+    segments = std::max(segments, 6);
+    if (segments == segments_) return;
+    segments_ = segments;
+    Impl& s = *impl_;
+    s.bind(0);
+    for (Primitive p : {Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder})
+        Impl::release(s.meshes[int(p)]);
+    s.meshes[int(Primitive::Sphere)] = Impl::upload(sphereMesh(segments), true);
+    s.meshes[int(Primitive::Capsule)] = Impl::upload(capsuleMesh(segments), true);
+    s.meshes[int(Primitive::Cylinder)] = Impl::upload(cylinderMesh(segments), true);
+}
+
 void GlRenderer::beginFrame(int width, int height, engine::Color clear) {
+    Impl& s = *impl_;
     glViewport(0, 0, width, height);
     glClearColor(clear.r, clear.g, clear.b, 1.f);
+    glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Whatever drew last (the interface) may have left anything bound: state is set afresh.
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glUseProgram(0);
+    glBindVertexArray(0);
+    s.blending = s.culling = s.mirrored = false;
+    s.boundProgram = s.boundVao = 0;
+    counts_ = {};
 }
 
 void GlRenderer::clearDepth() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void GlRenderer::setCamera(const Mat4& view, const Mat4& projection) {
-    impl_->viewProj = projection * view;
+void GlRenderer::setCamera(const Mat4& view, const Mat4& projection, engine::Vec3 eye, const Fog& fog) {
+    Impl& s = *impl_;
+    s.viewProj = projection * view;
+    s.use(s.program);
+    glUniformMatrix4fv(s.uViewProj, 1, GL_FALSE, s.viewProj.m);
+    glUniform3f(s.uEye, eye.x, eye.y, eye.z);
+    // The view's forward axis is the third row of its rotation.
+    glUniform3f(s.uForward, view.at(2, 0), view.at(2, 1), view.at(2, 2));
+    glUniform2f(s.uFog, fog.start, std::max(fog.end, fog.start + 1e-3f));
+    glUniform3f(s.uFogColor, fog.color.r, fog.color.g, fog.color.b);
 }
 
 void GlRenderer::draw(Primitive shape, const Mat4& model, engine::Color color) {
-    const Mesh& m = impl_->meshes[static_cast<int>(shape)];
-    glUseProgram(impl_->program);
-    glUniformMatrix4fv(impl_->uModel, 1, GL_FALSE, model.m);
-    glUniformMatrix4fv(impl_->uViewProj, 1, GL_FALSE, impl_->viewProj.m);
-    glUniform4f(impl_->uColor, color.r, color.g, color.b, color.a);
-    glBindVertexArray(m.vao);
-    glDrawArrays(GL_TRIANGLES, 0, m.count);
-    glBindVertexArray(0);
+    Impl& s = *impl_;
+    const Mesh& m = s.meshes[static_cast<int>(shape)];
+    s.use(s.program);
+    s.setBlending(color.a < 1.f);
+    s.setCulling(m.closed);
+    if (m.closed) s.setMirrored(model.determinant3() < 0);
+    glUniformMatrix4fv(s.uModel, 1, GL_FALSE, model.m);
+    glUniform4f(s.uColor, color.r, color.g, color.b, color.a);
+    s.bind(m.vao);
+    glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr);
+    ++counts_.draws;
+    counts_.vertices += m.count;
 }
 
 void GlRenderer::drawBillboards(const std::vector<Billboard>& quads, engine::Vec3 right, engine::Vec3 up) {
-    if (quads.empty() || !impl_->billboardProgram) return;
-    std::vector<BillboardVertex>& v = impl_->billboardVertices;
+    Impl& s = *impl_;
+    if (quads.empty() || !s.billboardProgram) return;
+    std::vector<BillboardVertex>& v = s.billboardVertices;
     v.clear();
     for (const Billboard& q : quads) {
         const engine::Vec3 r = right * q.halfSize, u = up * q.halfSize;
@@ -311,16 +428,25 @@ void GlRenderer::drawBillboards(const std::vector<Billboard>& quads, engine::Vec
             v.push_back({corners[i].x, corners[i].y, corners[i].z, cx[i], cy[i], q.color.r, q.color.g,
                          q.color.b, q.color.a});
     }
-    glUseProgram(impl_->billboardProgram);
-    glUniformMatrix4fv(impl_->uBillboardViewProj, 1, GL_FALSE, impl_->viewProj.m);
-    glBindVertexArray(impl_->billboardVao);
-    glBindBuffer(GL_ARRAY_BUFFER, impl_->billboardVbo);
+    s.use(s.billboardProgram);
+    s.setBlending(true);
+    s.setCulling(false);
+    glUniformMatrix4fv(s.uBillboardViewProj, 1, GL_FALSE, s.viewProj.m);
+    s.bind(s.billboardVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.billboardVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(BillboardVertex)), v.data(),
                  GL_STREAM_DRAW);
     glDepthMask(GL_FALSE);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
     glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
+    ++counts_.draws;
+    counts_.vertices += static_cast<long>(v.size());
+}
+
+void GlRenderer::endFrame() {
+    Impl& s = *impl_;
+    s.bind(0);
+    s.use(0);
 }
 
 } // namespace app::window

@@ -24,6 +24,13 @@ struct Mat4 {
         return r;
     }
 
+    // Of the upper 3x3: below 0 when the matrix mirrors.
+    float determinant3() const {
+        return at(0, 0) * (at(1, 1) * at(2, 2) - at(1, 2) * at(2, 1)) -
+               at(0, 1) * (at(1, 0) * at(2, 2) - at(1, 2) * at(2, 0)) +
+               at(0, 2) * (at(1, 0) * at(2, 1) - at(1, 1) * at(2, 0));
+    }
+
     // Translation * rotation * scale.
     static Mat4 trs(engine::Vec3 t, engine::Quat q, engine::Vec3 s) {
         Mat4 r;

@@ -8,12 +8,16 @@
 namespace engine {
 
 void QualitySettings::setQualityLevel(int index, bool /*applyExpensiveChanges*/) {
-    if (index < 0 || index >= static_cast<int>(levelNames.size())) {
+    World::current().service<QualitySettings>().setLevel(index);
+}
+
+void QualitySettings::setLevel(int index) {
+    if (index < 0 || index >= static_cast<int>(levels.size())) {
         Log::error("quality level " + std::to_string(index) + " does not exist (0 to " +
-                   std::to_string(levelNames.size() - 1) + ")");
+                   std::to_string(levels.size() - 1) + ")");
         return;
     }
-    World::current().service<QualitySettings>().level_ = index;
+    level_ = index;
 }
 
 int QualitySettings::qualityLevel() {
@@ -21,8 +25,8 @@ int QualitySettings::qualityLevel() {
 }
 
 std::string_view QualitySettings::levelName(int index) {
-    if (index < 0 || index >= static_cast<int>(levelNames.size())) return {};
-    return levelNames[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(levels.size())) return {};
+    return levels[static_cast<std::size_t>(index)].name;
 }
 
 } // namespace engine

@@ -45,34 +45,51 @@ bool isBright(Rgb c) {
     return c.brightness() > 200;
 }
 
-// Firing shows the flash at the muzzle in its colour, and the crosshair is a thin cross with an
-// open middle, not a filled square.
+// A glow where a shot lands: bright and warm.
+bool isSpark(Rgb c) {
+    return c.r > 200 && c.g > 150 && c.brightness() > 160;
+}
+
+// Firing at 1280 x 720 shows a flash at the muzzle that is plain to see (hundreds of pixels of its
+// colour) and a spark where the shot lands; the crosshair is a thin cross with an open middle,
+// not a filled square.
 TEST(WindowPlay, FiringShowsTheMuzzleFlashAndTheCrosshairIsACross) {
     SceneRun level;
-    int flashBefore = -1, flashWhileFiring = 0;
-    Picture firing;
+    level.width = 1280;
+    level.height = 720;
+    int flash = 0, spark = 0;
+    Picture before, firing;
     level.at[kSettled] = [](const app::window::WindowFrame& f) {
         windowtest::mouseOn(f, "BotonDisparar", true);
     };
+    // Pixels near where `camera` sees `object` that pass `test` now and did not before the shot
+    // (the floor's yellow lines would pass it too).
+    auto appeared = [&](const app::window::WindowFrame& f, const Picture& p, const char* object,
+                        const char* camera, int radius, bool (*test)(Rgb)) {
+        engine::GameObject* o = f.world.find(object);
+        engine::GameObject* c = f.world.find(camera);
+        if (!o || !c) return 0;
+        const engine::Vec2 at = windowtest::project(*c->getComponent<engine::Camera>(),
+                                                    o->transform().position(), f.width, f.height);
+        int n = 0;
+        for (int y = std::max(0, int(at.y) - radius); y <= std::min(p.height - 1, int(at.y) + radius); ++y)
+            for (int x = std::max(0, int(at.x) - radius); x <= std::min(p.width - 1, int(at.x) + radius); ++x)
+                n += test(p.at(x, y)) && !test(before.at(x, y));
+        return n;
+    };
     level.after = [&](const app::window::WindowFrame& f) {
-        if (f.frame != kSettled - 1 && (f.frame <= kSettled || f.frame > kSettled + 4)) return;
-        engine::GameObject* muzzle = f.world.find("muzzleFlash");
-        engine::GameObject* camera = f.world.find("weaponCamera");
-        ASSERT_TRUE(muzzle && camera);
-        engine::Vec2 at = windowtest::project(*camera->getComponent<engine::Camera>(),
-                                              muzzle->transform().position(), f.width, f.height);
+        if (f.frame == kSettled - 1) before = Picture::read(f);
+        if (f.frame <= kSettled || f.frame > kSettled + 10) return;
         Picture p = Picture::read(f);
-        int flash = p.count(int(at.x), int(at.y), 12, isFlash);
-        if (f.frame == kSettled - 1) {
-            flashBefore = flash;
-        } else if (flash > flashWhileFiring) {
-            flashWhileFiring = flash;
+        if (const int n = appeared(f, p, "muzzleFlash", "weaponCamera", 80, isFlash); n > flash) {
+            flash = n;
             firing = p;
         }
+        spark = std::max(spark, appeared(f, p, "ImpactoBala", "mainCamera", 30, isSpark));
     };
-    level.run(kSettled + 5, "bodyguard-window-fire-test");
-    EXPECT_EQ(flashBefore, 0);
-    EXPECT_GT(flashWhileFiring, 20);
+    level.run(kSettled + 11, "bodyguard-window-fire-test");
+    EXPECT_GT(flash, 400);
+    EXPECT_GT(spark, 40);
     ASSERT_GT(firing.width, 0);
     firing.save("window-firing.png");
 

@@ -122,12 +122,15 @@ GameObject& part(engine::World& world, GameObject& parent, const char* name, Vec
 
 const Color kGloveColor{0.32f, 0.26f, 0.2f};
 
-// The player's gloved hands in front of the view, for both sets of arms.
+// A gloved fist, seen from behind: as wide as it is high, a little longer.
+const Vec3 kFistSize{0.075f, 0.075f, 0.09f};
+
+// The player's two gloved fists in front of the view, for both sets of arms: the right one where
+// the arms are held, the left one across the view.
 void addHands(engine::World& world, GameObject& weapon) {
-    part(world, weapon, "ManoDerecha", {0.01f, -0.07f, -0.03f}, engine::MeshShape::Box, {0.05f, 0.05f, 0.09f},
+    part(world, weapon, "ManoDerecha", {}, engine::MeshShape::Box, kFistSize, kGloveColor);
+    part(world, weapon, "ManoIzquierda", {-0.2f, 0.01f, 0.05f}, engine::MeshShape::Box, kFistSize,
          kGloveColor);
-    part(world, weapon, "ManoIzquierda", {-0.06f, -0.05f, 0.07f}, engine::MeshShape::Box,
-         {0.05f, 0.05f, 0.09f}, kGloveColor);
 }
 
 // A mesh that takes the skins: deformed by a skeleton, so the skin applier finds its renderer.
@@ -140,9 +143,9 @@ GameObject& skinnedPart(engine::World& world, GameObject& parent, const char* na
     return o;
 }
 
-// The gloves of a weapon's hands: one mesh that holds both hands, so one skin covers them.
-GameObject& addGloves(engine::World& world, GameObject& weapon, const char* name) {
-    return skinnedPart(world, weapon, name, {-0.025f, -0.06f, 0.02f}, {0.12f, 0.05f, 0.19f}, kGloveColor);
+// The gloves of a weapon's hands: one mesh, so one skin covers them.
+GameObject& addGloves(engine::World& world, GameObject& weapon, const char* name, Vec3 at, Vec3 size) {
+    return skinnedPart(world, weapon, name, at, size, kGloveColor);
 }
 
 void applyDesign(WeaponRanged& w, const FirearmDesign& d) {
@@ -187,7 +190,9 @@ WeaponRanged& firearm(engine::World& world, GameObject& manager, const FirearmDe
                       GameObject*& gloves) {
     GameObject& o = weaponObject(world, manager, d.name, d.holdPosition);
     model = &skinnedPart(world, o, modelName, {}, d.size, d.color);
-    gloves = &addGloves(world, o, glovesName);
+    // The hand on the grip, under the back of the weapon.
+    gloves = &addGloves(world, o, glovesName, {0, -0.5f * d.size.y - 0.03f, 0.06f - 0.5f * d.size.z},
+                        {0.05f, 0.07f, 0.08f});
     o.addComponent<engine::Animator>().setController(rig::firearmController(d));
     auto& w = o.addComponent<WeaponRanged>();
     applyDesign(w, d);
@@ -201,16 +206,21 @@ WeaponRanged& firearm(engine::World& world, GameObject& manager, const FirearmDe
     // The muzzle sits on the view axis, so shots go where the crosshair points.
     GameObject& muzzle = weaponObject(world, o, "shootPoint", Vec3{0, 0, 0.15f} - d.holdPosition);
     w.shootPoint = &muzzle.transform();
-    GameObject& flash = weaponObject(world, o, "muzzleFlash", {0, 0.03f, d.size.z * 0.5f + 0.02f});
-    auto& fx = flash.addComponent<engine::ParticleSystem>();
-    fx.playOnAwake = false;
-    fx.duration = 0.05f;
-    fx.color = {1.f, 0.8f, 0.25f, 1.f};
-    fx.startSize = 0.025f;
-    fx.startSpeed = 0.8f;
-    w.muzzleFlash = &fx;
-    GameObject& bullets = part(world, o, "magazineBullets", {0, -0.1f, 0.02f}, engine::MeshShape::Box,
-                               {0.03f, 0.05f, 0.03f}, {0.8f, 0.65f, 0.2f});
+    // At the top of the model's mouth, where the weapon does not hide it from the eye, its up
+    // axis along the barrel, so the sparks fly out ahead. The glow is some hundred pixels across
+    // at 1280 x 720 for the first frames: a shot is plain to see.
+    GameObject& flash = weaponObject(world, o, "muzzleFlash", {0, 0.5f * d.size.y, 0.5f * d.size.z + 0.015f});
+    flash.transform().setLocalEulerAngles({90, 0, 0});
+    w.muzzleFlash = &addBurst(flash, {.seconds = 0.06f,
+                                      .color = {1.f, 0.82f, 0.3f, 1.f},
+                                      .glowSize = 0.04f,
+                                      .sparkSize = 0.008f,
+                                      .sparks = 8,
+                                      .reachMetres = 0.12f,
+                                      .coneDegrees = 35,
+                                      .playOnAwake = false});
+    GameObject& bullets = part(world, o, "magazineBullets", {0, -0.5f * d.size.y - 0.02f, 0.02f},
+                               engine::MeshShape::Box, {0.03f, 0.05f, 0.03f}, {0.8f, 0.65f, 0.2f});
     w.magazineBullets = &bullets;
     firearmSounds(w, d);
     return w;
@@ -224,10 +234,11 @@ WeaponMelee& melee(engine::World& world, GameObject& manager, const char* name,
     const MeleeDesign& d = rig::kMeleeHands;
     GameObject& o = weaponObject(world, manager, name, d.holdPosition);
     if (glovesName)
-        r.glovesKnife = &addGloves(world, o, glovesName);
+        r.glovesKnife = &addGloves(world, o, glovesName, {}, kFistSize);
     else
         addHands(world, o);
-    part(world, o, "Cuchillo", {0.02f, -0.02f, 0.08f}, engine::MeshShape::Box, {0.02f, 0.03f, 0.22f},
+    // The blade out of the top of the right fist, pointing ahead.
+    part(world, o, "Cuchillo", {0, 0.02f, 0.13f}, engine::MeshShape::Box, {0.015f, 0.03f, 0.18f},
          {0.7f, 0.7f, 0.75f});
     o.addComponent<engine::Animator>().setController(std::move(controller));
     auto& m = o.addComponent<WeaponMelee>();
@@ -250,7 +261,7 @@ WeaponMelee& melee(engine::World& world, GameObject& manager, const char* name,
 
 // The grenade arms with the held grenade, and the point the thrown one leaves from.
 ThrowGrenadeManager& grenadeArms(engine::World& world, GameObject& manager, PlayerRig& r) {
-    GameObject& arms = weaponObject(world, manager, "handsWithGrenade", {0.1f, -0.25f, 0.4f});
+    GameObject& arms = weaponObject(world, manager, "handsWithGrenade", rig::kMeleeHands.holdPosition);
     addHands(world, arms);
     arms.addComponent<engine::Animator>().setController(rig::grenadeController());
     auto& thrower = arms.addComponent<ThrowGrenadeManager>();
@@ -258,7 +269,7 @@ ThrowGrenadeManager& grenadeArms(engine::World& world, GameObject& manager, Play
     thrower.throwGrenade = clip("LanzarGranada", 0.4f);
     thrower.grenadePrefab = grenadeTemplate();
     thrower.throwGrenadeForce = 11.f;
-    r.heldGrenade = &part(world, arms, "grenade", {0.03f, 0.02f, 0.1f}, engine::MeshShape::Sphere,
+    r.heldGrenade = &part(world, arms, "grenade", {0, 0.06f, 0.03f}, engine::MeshShape::Sphere,
                           {0.12f, 0.12f, 0.12f}, {0.2f, 0.3f, 0.15f});
     // Released from the eye, a little ahead and above, thrown along the view and slightly up.
     GameObject& spawn = world.createObject("grenadeSpawnPoint", r.viewCamera);

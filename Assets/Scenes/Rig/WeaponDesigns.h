@@ -28,7 +28,7 @@ struct FirearmDesign {
     float shakeSeconds = 0.03f;     // the camera shake of one shot
     float shakeMagnitudeMetres = 0.05f;
     float reloadEventAt = 0.6f;  // share of the reload clip at which the new magazine is in
-    engine::Vec3 holdPosition{}; // where the weapon sits in front of the view
+    engine::Vec3 holdPosition{}; // where the weapon sits in the weapon camera's view: low and right
     engine::Vec3 size{};         // the weapon's box
     engine::Color color{};
 };
@@ -53,8 +53,8 @@ inline const FirearmDesign kPistol{
     .shakeSeconds = 0.03f,
     .shakeMagnitudeMetres = 0.05f,
     .reloadEventAt = 0.6f,
-    .holdPosition = {0.15f, -0.12f, 0.45f},
-    .size = {0.05f, 0.09f, 0.2f},
+    .holdPosition = {0.11f, -0.1f, 0.45f},
+    .size = {0.035f, 0.05f, 0.17f},
     .color = {0.32f, 0.32f, 0.36f},
 };
 
@@ -76,8 +76,8 @@ inline const FirearmDesign kAssaultRifle{
     .shakeSeconds = 0.04f,
     .shakeMagnitudeMetres = 0.1f,
     .reloadEventAt = 0.65f,
-    .holdPosition = {0.14f, -0.13f, 0.5f},
-    .size = {0.07f, 0.14f, 0.6f},
+    .holdPosition = {0.12f, -0.115f, 0.55f},
+    .size = {0.045f, 0.08f, 0.5f},
     .color = {0.25f, 0.22f, 0.15f},
 };
 
@@ -99,8 +99,8 @@ inline const FirearmDesign kSniperRifle{
     .shakeSeconds = 0.08f,
     .shakeMagnitudeMetres = 0.25f,
     .reloadEventAt = 0.7f,
-    .holdPosition = {0.14f, -0.13f, 0.55f},
-    .size = {0.07f, 0.14f, 0.9f},
+    .holdPosition = {0.12f, -0.115f, 0.6f},
+    .size = {0.045f, 0.075f, 0.7f},
     .color = {0.1f, 0.18f, 0.12f},
 };
 
@@ -109,8 +109,8 @@ struct MeleeDesign {
     float attackRateSeconds = 0.6f; // between strikes
     float damage = 2.f;
     float rangeMetres = 2.2f;
-    float impactDelaySeconds = 0.2f; // from the strike's start to its hit
-    engine::Vec3 holdPosition{0.15f, -0.25f, 0.4f};
+    float impactDelaySeconds = 0.2f;                 // from the strike's start to its hit
+    engine::Vec3 holdPosition{0.13f, -0.13f, 0.42f}; // the right fist; the grenade arms' too
 };
 
 inline const MeleeDesign kMeleeHands{};
