@@ -315,13 +315,17 @@ void NavMesh::update(float dt) {
         m.feedCrowd(*a);
     if (dt <= 0) return;
     m.crowd->update(dt, nullptr);
-    PhysicsWorld* physics = world().findService<PhysicsWorld>();
     for (NavMeshAgent* a : m.agents)
-        if (a->index_ >= 0) m.followCrowd(*a, physics, settings_.agentClimb, dt);
+        if (a->index_ >= 0) m.followCrowd(*a, settings_, dt);
+}
+
+PhysicsWorld* NavMesh::Impl::physics(World& world) {
+    if (!physics_) physics_ = world.findService<PhysicsWorld>();
+    return physics_;
 }
 
 void NavMesh::Impl::feedCrowd(NavMeshAgent& a) {
-    if (a.index_ >= 0) {
+    if (a.index_ >= 0 && a.transform().changeStamp() != a.writtenStamp_) {
         // Moved by hand (a spawner, a warp): the agent starts again from there.
         Vec3 p = a.transform().position();
         Vec3 d = p - a.written_;
@@ -339,7 +343,7 @@ void NavMesh::Impl::feedCrowd(NavMeshAgent& a) {
     a.wasHolding_ = a.holding();
 }
 
-void NavMesh::Impl::followCrowd(NavMeshAgent& a, PhysicsWorld* physics, float climb, float dt) {
+void NavMesh::Impl::followCrowd(NavMeshAgent& a, const NavMeshBuildSettings& s, float dt) {
     dtCrowdAgent* ag = crowd->getEditableAgent(a.index_);
     if ((ag->nneis > 0) != a.avoid_) {
         a.avoid_ = ag->nneis > 0;
@@ -359,40 +363,59 @@ void NavMesh::Impl::followCrowd(NavMeshAgent& a, PhysicsWorld* physics, float cl
         crowd->resetMoveTarget(a.index_);
         a.arrived_ = true;
     }
-    if (physics) probeFloor(a, pos, *physics, climb);
+    probeFloor(a, pos, s.agentClimb, s.layerMask);
     pos.y += a.floorOffset_;
     Transform& t = a.transform();
+    // Untouched since the crowd last moved it: it still holds the rotation it was turned to then.
+    const bool kept = a.facingKept_ && t.changeStamp() == a.writtenStamp_;
     t.setPosition(pos);
-    a.written_ = t.position();
-    turnToWalk(a, Vec3{ag->vel[0], 0, ag->vel[2]}, dt);
+    a.written_ = pos;
+    a.facingKept_ = turnToWalk(a, Vec3{ag->vel[0], 0, ag->vel[2]}, dt, kept);
+    a.writtenStamp_ = t.changeStamp();
 }
 
 // Stand on the floor itself, not on the mesh a little above it. The floor is probed again once the
 // agent has gone a little way; in between it keeps the offset found there.
-void NavMesh::Impl::probeFloor(NavMeshAgent& a, Vec3 pos, PhysicsWorld& physics, float climb) {
+void NavMesh::Impl::probeFloor(NavMeshAgent& a, Vec3 pos, float climb, int layerMask) {
     if (a.floorKnown_ && !(horizontalDistanceSq(pos, a.floorProbe_) > kFloorProbeSpacing2)) return;
-    RaycastHit hit;
+    PhysicsWorld* world = physics(a.gameObject().world());
+    if (!world) return;
+    Vec3 floor;
     float up = climb + 0.1f;
     a.floorKnown_ = true;
     a.floorProbe_ = pos;
     a.floorOffset_ = 0;
-    if (physics.raycastStatic(pos + Vec3{0, up, 0}, Vec3::down(), up * 2.f + 0.2f, hit, &a.gameObject()))
-        a.floorOffset_ = hit.point.y - pos.y;
+    if (world->raycastStatic(pos + Vec3{0, up, 0}, Vec3::down(), up * 2.f + 0.2f, floor, layerMask,
+                             &a.gameObject()))
+        a.floorOffset_ = floor.y - pos.y;
 }
 
-// Turns about the vertical towards where the agent walks, at most kTurnSpeed × dt.
-void NavMesh::Impl::turnToWalk(NavMeshAgent& a, Vec3 v, float dt) {
-    if (!(v.sqrLength() > 0.01f)) return;
+// Turns about the vertical towards where the agent walks, at most kTurnSpeed × dt. Walking on in
+// the direction already reached reads and builds no rotation; a turn of less than a step's worth
+// from a direction reached before comes out at the new direction without measuring the angle
+// between the two rotations (the slack covers that measure's rounding).
+bool NavMesh::Impl::turnToWalk(NavMeshAgent& a, Vec3 v, float dt, bool kept) {
+    constexpr float kAngleSlack = 0.05f; // degrees
+    if (!(v.sqrLength() > 0.01f)) return kept;
     Transform& t = a.transform();
-    float want = std::atan2(v.x, v.z) * kRad2Deg;
-    Quat cur = t.rotation();
-    if (cur == a.facing_ && !(std::fabs(mathf::deltaAngle(a.facingYaw_, want)) > 1e-3f)) return;
-    Quat target = Quat::angleAxis(want, Vec3::up());
-    float angle = Quat::angle(cur, target);
-    float stepDeg = NavMeshAgent::kTurnSpeed * dt;
-    t.setRotation(angle <= stepDeg || angle < 1e-3f ? target : Quat::slerp(cur, target, stepDeg / angle));
+    const float want = std::atan2(v.x, v.z) * kRad2Deg;
+    const float off = std::fabs(mathf::deltaAngle(a.facingYaw_, want));
+    const bool reached = !(off > 1e-3f);
+    if (reached && kept) return true;
+    const float stepDeg = NavMeshAgent::kTurnSpeed * dt;
+    const Quat target = Quat::angleAxis(want, Vec3::up());
+    bool arrives = kept && a.facingYaw_ < NavMeshAgent::kTurning && off < stepDeg - kAngleSlack;
+    if (!arrives) {
+        const Quat cur = kept ? a.facing_ : t.rotation();
+        if (reached && cur == a.facing_) return true;
+        const float angle = Quat::angle(cur, target);
+        arrives = angle <= stepDeg || angle < 1e-3f;
+        if (!arrives) t.setRotation(Quat::slerp(cur, target, stepDeg / angle));
+    }
+    if (arrives) t.setRotation(target);
     a.facing_ = t.rotation();
-    a.facingYaw_ = angle <= stepDeg || angle < 1e-3f ? want : 1e9f;
+    a.facingYaw_ = arrives ? want : NavMeshAgent::kTurning;
+    return true;
 }
 
 } // namespace engine

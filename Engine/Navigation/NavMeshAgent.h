@@ -8,6 +8,8 @@
 // Within stoppingDistance of the destination the agent stops. An agent whose object is deactivated
 // leaves the crowd; when activated again it comes back at its object's position then. Moving the
 // object by hand while active (or warp()) places the agent there.
+#include <cstdint>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Navigation/NavMesh.h"
@@ -75,13 +77,19 @@ private:
     int pathRequests_ = 0;
     bool avoid_ = false; // other agents were near at the last update
     Vec3 lookedUp_{};    // the destination last looked up on the mesh
-    // The floor below the agent as last probed: where, the mesh's height there, the floor's.
+    // The floor below the agent as last probed: where, and the floor's height over the mesh there.
     bool floorKnown_ = false;
     Vec3 floorProbe_{};
     float floorOffset_ = 0;
-    Quat facing_{0, 0, 0, 0}; // the rotation it was last turned to, and the yaw reached then
-    float facingYaw_ = 1e9f;
-    Vec3 written_{}; // the position last given to the object
+    // The rotation it was last turned to, and the yaw reached then (kTurning while still turning).
+    static constexpr float kTurning = 1e9f;
+    Quat facing_{0, 0, 0, 0};
+    float facingYaw_ = kTurning;
+    bool facingKept_ = false; // the object held that rotation when the crowd last moved it
+    Vec3 written_{};          // the position last given to the object
+    // The transform's change stamp once the crowd last moved it: unchanged, nobody else has moved
+    // or turned it since.
+    std::uint64_t writtenStamp_ = ~std::uint64_t{0};
     NavMesh* mesh_ = nullptr;
 };
 

@@ -68,9 +68,15 @@ struct NavMesh::Impl {
     void feedCrowd(NavMeshAgent& a);
     // After the crowd moved: the agent's object takes the crowd's position, on the floor, and turns
     // towards where it walks.
-    void followCrowd(NavMeshAgent& a, PhysicsWorld* physics, float climb, float dt);
-    void probeFloor(NavMeshAgent& a, Vec3 pos, PhysicsWorld& physics, float climb);
-    void turnToWalk(NavMeshAgent& a, Vec3 velocity, float dt);
+    void followCrowd(NavMeshAgent& a, const NavMeshBuildSettings& s, float dt);
+    // The floor the agent stands on: the nearest static solid below it on the mesh's layers.
+    void probeFloor(NavMeshAgent& a, Vec3 pos, float climb, int layerMask);
+    // Returns whether the object holds the rotation it was last turned to; `kept` tells that it
+    // did before.
+    bool turnToWalk(NavMeshAgent& a, Vec3 velocity, float dt, bool kept);
+    // The world's physics, for the floor probes: looked up until it exists.
+    PhysicsWorld* physics(World& world);
+    PhysicsWorld* physics_ = nullptr;
 
     // Takes the built tile data (and its ownership): the mesh, its query, the crowd, and every
     // agent placed on it.

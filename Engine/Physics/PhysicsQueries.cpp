@@ -30,11 +30,11 @@ struct QueryFilter {
 
     bool accepts(const ColliderSlot& s) const {
         if (!layerIn(*s.collider, mask)) return false;
+        if (isTriggerSlot(s) && !hitTriggers) return false;
+        if (staticOnly && !isStaticSolid(s)) return false;
         if (ignore)
             for (const GameObject* o = &s.collider->gameObject(); o; o = o->parent())
                 if (o == ignore) return false;
-        if (isTriggerSlot(s) && !hitTriggers) return false;
-        if (staticOnly && !isStaticSolid(s)) return false;
         return true;
     }
     bool acceptsObject(const btCollisionObject* o) const {
@@ -84,9 +84,13 @@ struct RayHits : btBroadphaseRayCallback {
     }
 };
 
+float distanceOf(float length, const RayHits::Hit& h) {
+    return h.fraction * length;
+}
+
 RaycastHit makeHit(Vec3 origin, Vec3 dir, float length, const RayHits::Hit& h) {
     RaycastHit out;
-    out.distance = h.fraction * length;
+    out.distance = distanceOf(length, h);
     out.point = origin + dir * out.distance;
     out.normal = toVec(h.normal);
     out.collider = h.collider;
@@ -131,8 +135,10 @@ bool hitsTriggers(QueryTriggerInteraction triggers, bool globalSetting) {
                                                           : triggers == QueryTriggerInteraction::Collide;
 }
 
+// The nearest hit of a ray: false without one; else `done(dir, length, hit)` makes the answer.
+template <class Done>
 bool nearestHit(PhysicsWorld::Impl& impl, Vec3 origin, Vec3 direction, float maxDistance,
-                const QueryFilter& filter, RaycastHit& hit) {
+                const QueryFilter& filter, Done&& done) {
     Vec3 dir;
     float length;
     if (!prepareRay(direction, maxDistance, dir, length)) return false;
@@ -140,20 +146,24 @@ bool nearestHit(PhysicsWorld::Impl& impl, Vec3 origin, Vec3 direction, float max
     RayHits cb(filter, bt(origin), bt(dir), length);
     impl.broadphase->rayTest(cb.from, cb.from + cb.dir * cb.length, cb);
     if (cb.hits.empty()) return false;
-    hit = makeHit(origin, dir, length, cb.hits.front());
+    done(dir, length, cb.hits.front());
     return true;
 }
 } // namespace
 
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                            QueryTriggerInteraction triggers) {
-    return nearestHit(*impl_, origin, direction, maxDistance,
-                      QueryFilter{layerMask, hitsTriggers(triggers, queriesHitTriggers_)}, hit);
+    return nearestHit(
+        *impl_, origin, direction, maxDistance,
+        QueryFilter{layerMask, hitsTriggers(triggers, queriesHitTriggers_)},
+        [&](Vec3 dir, float length, const RayHits::Hit& h) { hit = makeHit(origin, dir, length, h); });
 }
 
-bool PhysicsWorld::raycastStatic(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+bool PhysicsWorld::raycastStatic(Vec3 origin, Vec3 direction, float maxDistance, Vec3& point, int layerMask,
                                  const GameObject* ignore) {
-    return nearestHit(*impl_, origin, direction, maxDistance, QueryFilter{~0, false, true, ignore}, hit);
+    return nearestHit(
+        *impl_, origin, direction, maxDistance, QueryFilter{layerMask, false, true, ignore},
+        [&](Vec3 dir, float length, const RayHits::Hit& h) { point = origin + dir * distanceOf(length, h); });
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius, int layerMask,

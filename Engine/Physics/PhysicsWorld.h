@@ -55,9 +55,9 @@ public:
                  QueryTriggerInteraction triggers);
     std::vector<Collider*> overlapSphere(Vec3 centre, float radius, int layerMask,
                                          QueryTriggerInteraction triggers);
-    // Nearest hit among static solid colliders only (the navigation mesh's source), leaving out
-    // those on `ignore` and below it: agents stand on it.
-    bool raycastStatic(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+    // The point of the nearest hit among static solid colliders on `layerMask` only (the navigation
+    // mesh's source), leaving out those on `ignore` and below it: agents stand on it.
+    bool raycastStatic(Vec3 origin, Vec3 direction, float maxDistance, Vec3& point, int layerMask = ~0,
                        const GameObject* ignore = nullptr);
 
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
