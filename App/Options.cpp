@@ -26,6 +26,8 @@ bool parseSize(std::string_view s, int& w, int& h) {
            w > 0 && h > 0 && w <= kMaxScreenSide && h <= kMaxScreenSide;
 }
 
+} // namespace
+
 bool parseRect(std::string_view s, engine::Rect& r) {
     float v[4];
     for (int i = 0; i < 4; ++i) {
@@ -44,7 +46,6 @@ bool parseRect(std::string_view s, engine::Rect& r) {
     return true;
 }
 
-} // namespace
 
 const char* usageText() {
     return "usage: bodyguard [options]\n"

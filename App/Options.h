@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Engine/Core/Math.h"
 
@@ -25,6 +26,8 @@ struct Options {
 // Parses argv; returns an error message for unknown options, missing values and bad numbers.
 std::optional<std::string> parseOptions(int argc, char** argv, Options& out);
 const char* usageText();
+// X,Y,W,H as --safe-area takes it (four finite numbers, no negative size); false leaves `r` alone.
+bool parseRect(std::string_view s, engine::Rect& r);
 // Lays the current world's screen out at `width` by `height` pixels with the safe area of the
 // options (the whole screen when none was given), which keeps its insets from the edges of the
 // --screen size.

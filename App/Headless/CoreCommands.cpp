@@ -5,10 +5,12 @@
 
 #include "App/Headless/Harness.h"
 #include "App/Headless/InputCommands.h"
+#include "App/Options.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Operation.h"
 #include "Engine/Core/World.h"
+#include "Engine/UI/Screen.h"
 
 namespace app::headless {
 namespace {
@@ -104,6 +106,14 @@ void registerCoreCommands(Harness& h) {
         if (is != want)
             throw ExpectFailed(line.args[0] + " active=" + std::to_string(is) + ", expected " +
                                std::to_string(want));
+    });
+    // The platform's safe area changes as when the device turns; the canvases follow at their next
+    // check.
+    h.registerCommand("safe-area", [](Harness&, const Harness::Line& line) {
+        Harness::expectArgs(line, 1, 1);
+        engine::Rect area;
+        if (!parseRect(line.args[0], area)) throw ScriptError(at(line) + "safe-area needs X,Y,W,H");
+        engine::Screen::setSafeArea(area);
     });
     h.registerCommand("quit", [](Harness& hs, const Harness::Line& line) {
         Harness::expectArgs(line, 0, 0);

@@ -26,6 +26,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/PointerInput.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Screen.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 
@@ -392,7 +393,17 @@ std::string describeUi(engine::GameObject& object) {
         out += " color=" + formatColor(renderer->color());
     if (const auto* button = object.getComponent<engine::Button>())
         out += " interactable=" + std::string(button->interactable() ? "1" : "0");
+    out += describeRect(object);
     return out;
+}
+
+std::string describeRect(const engine::GameObject& object) {
+    const auto* rt = object.getComponent<engine::RectTransform>();
+    if (!rt || !rt->rootCanvas() || !object.activeInHierarchy()) return "";
+    const engine::Rect r = rt->worldRect();
+    auto whole = [](float v) { return std::to_string(std::lround(v)); };
+    return " rect=" + whole(r.x) + "," + whole(float(engine::Screen::height()) - r.yMax()) + "," +
+           whole(r.width) + "," + whole(r.height);
 }
 
 namespace {

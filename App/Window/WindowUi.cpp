@@ -10,24 +10,23 @@
 #include <filesystem>
 #include <functional>
 
-#include "Engine/Ads/AdService.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/InputActions.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/DrawOrder.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/PointerInput.h"
-#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Screen.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/TextLayout.h"
 
 namespace app::window {
 namespace {
 
 constexpr int kMousePointer = 0;
 constexpr int kFirstFingerPointer = 1;
-constexpr float kBaseFontSize = 18.f;
 
 ImU32 toImColor(engine::Color c) {
     return ImGui::GetColorU32(ImVec4(c.r, c.g, c.b, c.a));
@@ -134,35 +133,37 @@ void drawImage(ImDrawList& dl, const engine::Image& img, engine::Rect r, float h
     }
 }
 
-void drawTree(engine::GameObject& o, ImDrawList& dl, float h) {
-    if (!o.activeInHierarchy()) return;
-    if (auto* rt = o.getComponent<engine::RectTransform>()) {
-        engine::Rect r = rt->worldRect();
-        if (auto* img = o.getComponent<engine::Image>(); img && img->enabled() && img->color().a > 0.f)
-            drawImage(dl, *img, r, h);
-        if (auto* slider = o.getComponent<engine::Slider>(); slider && slider->enabled()) {
-            float x = slider->screenXOfValue(slider->value());
-            float cy = h - (r.y + r.height * 0.5f);
-            dl.AddRectFilled({r.x, cy - 3.f}, {r.xMax(), cy + 3.f}, IM_COL32(230, 230, 230, 200), 3.f);
-            dl.AddCircleFilled({x, cy}, std::max(8.f, r.height * 0.4f), IM_COL32(255, 255, 255, 240));
-        }
-        if (auto* stick = o.getComponent<engine::Joystick>(); stick && stick->enabled()) {
-            engine::Vec2 knob = stick->screenPointFor(stick->direction());
-            dl.AddCircleFilled({knob.x, h - knob.y}, std::min(r.width, r.height) * 0.22f,
-                               IM_COL32(255, 255, 255, 170));
-        }
-        if (auto* text = o.getComponent<engine::Text>(); text && text->enabled() && !text->text().empty()) {
-            float size = kBaseFontSize * static_cast<float>(text->fontSize()) / 14.f;
-            if (engine::Canvas* canvas = rt->rootCanvas()) size *= std::max(canvas->scaleFactor(), 0.1f);
-            ImFont* font = ImGui::GetFont();
-            const char* s = text->text().c_str();
-            ImVec2 extent = font->CalcTextSizeA(size, r.width > 0 ? r.width : FLT_MAX, r.width, s);
-            ImVec2 pos{r.x + (r.width - extent.x) * 0.5f, h - r.yMax() + (r.height - extent.y) * 0.5f};
-            dl.AddText(font, size, pos, toImColor(text->color()), s, nullptr, r.width > 0 ? r.width : 0.f);
+// One rectangle of the interface: its image, slider, stick and label, in that order.
+void drawRect(const engine::DrawnRect& d, ImDrawList& dl, float h) {
+    engine::GameObject& o = *d.object;
+    const engine::Rect r = d.rect;
+    if (auto* img = o.getComponent<engine::Image>(); img && img->enabled() && img->color().a > 0.f)
+        drawImage(dl, *img, r, h);
+    if (auto* slider = o.getComponent<engine::Slider>(); slider && slider->enabled()) {
+        float x = slider->screenXOfValue(slider->value());
+        float cy = h - (r.y + r.height * 0.5f);
+        dl.AddRectFilled({r.x, cy - 3.f}, {r.xMax(), cy + 3.f}, IM_COL32(230, 230, 230, 200), 3.f);
+        dl.AddCircleFilled({x, cy}, std::max(8.f, r.height * 0.4f), IM_COL32(255, 255, 255, 240));
+    }
+    if (auto* stick = o.getComponent<engine::Joystick>(); stick && stick->enabled()) {
+        engine::Vec2 knob = stick->screenPointFor(stick->direction());
+        dl.AddCircleFilled({knob.x, h - knob.y}, std::min(r.width, r.height) * 0.22f,
+                           IM_COL32(255, 255, 255, 170));
+    }
+    if (auto* text = o.getComponent<engine::Text>(); text && text->enabled() && !text->text().empty()) {
+        // The engine sets the lines, so what the layout checks measure is what is drawn.
+        const float size = engine::TextLayout::pixelSize(*text, d.canvas->scaleFactor());
+        const engine::TextLayout layout =
+            engine::TextLayout::lay(text->text(), size, r.width > 0 ? r.width : FLT_MAX);
+        ImFont* font = ImGui::GetFont();
+        const ImU32 colour = toImColor(text->color());
+        float y = h - r.yMax() + (r.height - layout.height()) * 0.5f;
+        for (const std::string& line : layout.lines) {
+            const float width = engine::TextLayout::widthOf(line, size);
+            dl.AddText(font, size, {r.x + (r.width - width) * 0.5f, y}, colour, line.c_str());
+            y += layout.lineHeight;
         }
     }
-    for (engine::GameObject* child : o.children())
-        drawTree(*child, dl, h);
 }
 
 } // namespace
@@ -319,49 +320,17 @@ void WindowUi::handleEvent(const SDL_Event& e) {
     }
 }
 
-void WindowUi::draw(int width, int height) {
+void WindowUi::draw(int /*width*/, int height) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
     float h = static_cast<float>(height);
 
-    std::vector<engine::Canvas*> canvases;
-    for (const auto& o : world_.objects())
-        if (auto* c = o->getComponent<engine::Canvas>();
-            c && c->isRoot() && o->activeInHierarchy() && !o->isDestroyed())
-            canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(), [](const engine::Canvas* a, const engine::Canvas* b) {
-        return a->sortOrder() < b->sortOrder();
-    });
-    for (engine::Canvas* c : canvases)
-        drawTree(c->gameObject(), dl, h);
-
-    drawAdvert(width, height);
+    for (const engine::DrawnRect& d : engine::drawOrder(world_))
+        drawRect(d, dl, h);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-}
-
-void WindowUi::drawAdvert(int width, int height) {
-    auto* ads = world_.findService<engine::ads::AdService>();
-    if (!ads) return;
-    std::shared_ptr<engine::ads::Advert> shown = ads->onShow();
-    if (!shown) return;
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({static_cast<float>(width), static_cast<float>(height)});
-    ImGui::Begin("##advert", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
-    ImGui::SetWindowFontScale(1.5f);
-    bool rewarded = shown->kind() == engine::ads::AdKind::Rewarded;
-    ImGui::TextUnformatted(rewarded ? "Anuncio con recompensa" : "Anuncio");
-    ImGui::Spacing();
-    if (rewarded && ImGui::Button("Ver hasta el final", {320, 90})) {
-        const auto& cfg = ads->config();
-        ads->rewardShown(cfg.rewardType, cfg.rewardAmount);
-        ads->closeShown();
-    }
-    if (ImGui::Button("Cerrar", {320, 90})) ads->closeShown();
-    ImGui::End();
 }
 
 } // namespace app::window

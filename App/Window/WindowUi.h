@@ -52,14 +52,13 @@ public:
     // Call once a frame, before its events are handled.
     void beginFrame() { pointers_.nextFrame(); }
     void handleEvent(const SDL_Event& e);
-    // Draws every active canvas over the 3D view, then the advert on show, if any.
+    // Draws every active canvas over the 3D view (the advert on show is one of them).
     void draw(int width, int height);
 
 private:
     // Window coordinates (top-left origin, points) to screen pixels (bottom-left origin).
     engine::Vec2 toScreen(float x, float y) const;
     void updateKeyboardMove();
-    void drawAdvert(int width, int height);
 
     engine::World& world_;
     SDL_Window* window_;

@@ -42,13 +42,13 @@ void completeLevelCanvas(engine::World& world, GameObject& canvasObject, GameObj
     coinGain.gameObject().setActive(false);
     canvas.SumaMonedasText = &coinGain;
 
-    ui::jobui::buildNotificationPanel(world, canvasObject, canvas, 200);
+    // In the middle, below the enemy count and the client's health.
+    ui::jobui::buildNotificationPanel(world, safe, canvas, 290);
 
-    if (GameObject* pause = rig.pausePanel) {
+    if (GameObject* pause = rig.pauseArea) {
         GameObject& menu = placed(world, *pause, "BotonMenu", kMiddle, {0, -300}, {300, 90});
         ui::button(menu, {0.5f, 0.2f, 0.2f, 0.9f}, "Menú", 26, "TextoMenu")
             .onClick.push_back(ui::call(canvasObject, "GMIrAlMenu"));
-        // Last in the pause panel, so the shop's panel is drawn over its controls.
         ui::buildShop(world, canvas, *pause, {0, 200}, &rig);
     }
 }
@@ -68,7 +68,7 @@ void buildLevelScene(engine::World& world, int level) {
     // The controls and labels a finger or an eye needs sit inside the screen's safe area.
     GameObject& safeArea = rig.safeArea ? *rig.safeArea : canvasObject;
     completeLevelCanvas(world, canvasObject, safeArea, canvas, rig);
-    ui::jobui::buildJobUi(world, canvasObject, safeArea, canvas, rig.pausePanel);
+    ui::jobui::buildJobUi(world, canvasObject, safeArea, canvas, rig.pauseArea);
     if (arena.clients) levels::client::buildClient(world, *arena.clients);
 
     auto& poses = world.createObject("PosicionesJugador").addComponent<PosicionesJugadorScript>();

@@ -75,7 +75,8 @@ void buildMenuChoices(engine::World& world, GameObject& parent, CanvasScript& ca
         .onClick.push_back(ui::call(canvas.gameObject(), "TrucoPoliticas"));
 
     // The endless mode's labels; the remaining-enemies label the spawner writes stays hidden here.
-    ui::jobui::buildEndlessLabels(world, parent, canvas);
+    // Top right, clear of the settings and the coins.
+    ui::jobui::buildEndlessLabels(world, parent, canvas, kTopRight, {-250, -60});
     engine::Text& remaining =
         ui::label(world, parent, "EnemigosRestantesText", "", {0.5f, 1}, {0, -160}, {700, 60}, 36);
     remaining.gameObject().setActive(false);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Ads/AdOverlay.h"
 #include "Engine/Ads/InterstitialAd.h"
 #include "Engine/Ads/RewardedAd.h"
 #include "Engine/Core/Log.h"
@@ -127,6 +128,7 @@ void AdService::show(Advert& advert) {
     autoCloseAt_ = automatic ? now() + config_.autoCloseSeconds : -1;
     Log::info(std::string("ads: the ") + kindName(advert.kind()) + " ad of unit " + advert.unitId() +
               " is on show" + (automatic ? "" : "; waiting for ad close, ad fail or ad reward"));
+    AdOverlay::open(world(), self);
 }
 
 void AdService::finishShow(const std::shared_ptr<Advert>& advert, std::optional<AdError> error) {

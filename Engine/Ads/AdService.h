@@ -8,7 +8,8 @@
 // - loadDelaySeconds: real time from a load request to its completion (at least the next frame);
 // - fill: false makes every load fail with a no-fill error;
 // - showMode "manual": an advert on show waits for closeShown / failShown / rewardShown (the
-//   harness's `ad close`, `ad fail`, `ad reward TYPE AMOUNT`, or the window's close control);
+//   harness's `ad close`, `ad fail`, `ad reward TYPE AMOUNT`, or the controls of its overlay,
+//   AdOverlay.h);
 //   "auto": it closes by itself after autoCloseSeconds of real time, a rewarded advert granting
 //   rewardType / rewardAmount just before.
 // Missing keys keep their defaults; a missing file gives the defaults with a log line, a damaged

@@ -1,9 +1,9 @@
 #pragma once
 // The root of a tree of interface rectangles, drawn over the whole screen (screen-space
 // overlay). Canvases are drawn in order of sortOrder (equal orders in creation order); inside
-// a canvas, later siblings and children are drawn over earlier ones. What is drawn on top
-// receives the touch (see PointerInput). A Canvas below another canvas is laid out as a plain
-// rectangle of its parent's tree.
+// a canvas, later siblings and children are drawn over earlier ones, and open panels over all
+// the rest (DrawOrder.h). What is drawn on top receives the touch (see PointerInput). A Canvas
+// below another canvas is laid out as a plain rectangle of its parent's tree.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 

@@ -1,12 +1,9 @@
 #include "Engine/UI/PointerInput.h"
 
-#include <algorithm>
-
 #include "Engine/Core/World.h"
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/DrawOrder.h"
 #include "Engine/UI/Graphic.h"
-#include "Engine/UI/RectTransform.h"
-#include "Engine/UI/Screen.h"
+#include "Engine/UI/Panel.h"
 
 namespace engine {
 
@@ -16,24 +13,6 @@ PointerHandler* activeHandler(Component* c) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) return b->isActiveAndEnabled() ? h : nullptr;
     return c->gameObject().activeInHierarchy() ? h : nullptr;
 }
-
-namespace {
-
-// Walks a canvas tree in drawing order; the last graphic hit is the one drawn on top.
-void hitTree(const GameObject& o, Rect parent, float scale, Vec2 p, Graphic*& top) {
-    if (!o.activeInHierarchy()) return;
-    Rect here = parent;
-    if (const RectTransform* rt = o.getComponent<RectTransform>()) {
-        here = rt->rectIn(parent, scale);
-        if (here.contains(p))
-            for (Graphic* g : o.getComponents<Graphic>())
-                if (g->receivesTouches()) top = g;
-    }
-    for (const GameObject* child : o.children())
-        hitTree(*child, here, scale, p, top);
-}
-
-} // namespace
 
 void PointerInput::pointerDown(int pointerId, Vec2 position) {
     queue_.push_back({Kind::Down, pointerId, position});
@@ -46,23 +25,14 @@ void PointerInput::pointerUp(int pointerId, Vec2 position) {
 }
 
 Graphic* PointerInput::raycast(Vec2 position) const {
-    std::vector<Canvas*> canvases;
-    for (const auto& o : world().objects())
-        if (o->activeInHierarchy())
-            if (Canvas* c = o->getComponent<Canvas>(); c && c->isRoot()) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
-    const Rect screen(0, 0, float(Screen::width()), float(Screen::height()));
+    // The last graphic hit is the one drawn on top; an open panel hit takes the point from
+    // everything drawn before it, transparent face or not.
     Graphic* top = nullptr;
-    for (Canvas* c : canvases) {
-        const GameObject& root = c->gameObject();
-        const float scale = c->scaleFactor();
-        // The canvas object itself covers the screen.
-        if (screen.contains(position))
-            for (Graphic* g : root.getComponents<Graphic>())
-                if (g->receivesTouches()) top = g;
-        for (const GameObject* child : root.children())
-            hitTree(*child, screen, scale, position, top);
+    for (const DrawnRect& d : drawOrder(world())) {
+        if (!d.rect.contains(position)) continue;
+        if (d.panel) top = nullptr;
+        for (Graphic* g : d.object->getComponents<Graphic>())
+            if (g->receivesTouches()) top = g;
     }
     return top;
 }
@@ -70,9 +40,12 @@ Graphic* PointerInput::raycast(Vec2 position) const {
 Component* PointerInput::handlerAt(Vec2 position) const {
     Graphic* g = raycast(position);
     if (!g) return nullptr;
-    for (const GameObject* o = &g->gameObject(); o; o = o->parent())
+    for (const GameObject* o = &g->gameObject(); o; o = o->parent()) {
         for (const auto& c : o->components())
             if (activeHandler(c.get())) return c.get();
+        // What an open panel holds answers to the panel alone.
+        if (const Panel* p = o->getComponent<Panel>(); p && p->isActiveAndEnabled()) return nullptr;
+    }
     return nullptr;
 }
 

@@ -10,9 +10,12 @@
 // A down for a pointer that is already down lifts it first (without a click); moves and ups of
 // a pointer that is not down are ignored.
 //
-// Routing: the topmost graphic (see Canvas.h for the drawing order) whose rectangle holds the
+// Routing: the topmost graphic (in the drawing order of DrawOrder.h) whose rectangle holds the
 // point and which receives touches (Graphic::receivesTouches); rectangles without one, or
-// whose graphic is switched off, are passed over as if absent.
+// whose graphic is switched off, are passed over as if absent. An open panel (Panel.h) owns the
+// touches of its rectangle: nothing drawn beneath it is reached there, and a touch on its face
+// finds no handler above the panel. The window's mouse and fingers are routed here too, so the
+// rule is the same wherever the touch comes from.
 #include <map>
 #include <vector>
 

@@ -26,7 +26,10 @@ using Datos = CargarYGuardar::DatosAGuardar;
 class GameManagerTest : public gamecore::GameCoreTest {
 protected:
     GameManager& gm() { return *GameManager::gameManager; }
-    std::string text(const char* name) { return world().find(name)->getComponent<engine::Text>()->text(); }
+    // Hidden labels too: the shop's coin count waits in its closed panel.
+    std::string text(const char* name) {
+        return world().findIncludingInactive(name)->getComponent<engine::Text>()->text();
+    }
     bool interactable(const char* name) {
         return world().find(name)->getComponent<engine::Button>()->interactable();
     }
@@ -186,6 +189,7 @@ TEST_F(GameManagerTest, ErasingProgressKeepsSkinsRecordAndQuality) {
     forgetSave();
 
     tap("BotonBorrarPartida");
+    tap("BotonBorrarSi"); // the control asks first
     EXPECT_FALSE(saved()); // the reloaded scene saves
     stepFrame();
 

@@ -10,6 +10,7 @@
 #include "Engine/UI/Binding.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Panel.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Scenes/Rig/PlayerRig.h"
@@ -140,21 +141,26 @@ void addPausePanels(engine::World& world, GameObject& canvas, GameObject& safe, 
                     CanvasControls& out) {
     GameObject& pausePanel = stretched(world, canvas, "PanelPausa", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     pausePanel.addComponent<engine::Image>().setColor({0, 0, 0, 0.6f});
+    pausePanel.addComponent<engine::Panel>();
+    // Dimming the whole screen, holding its controls inside the safe area.
+    GameObject& pauseArea = ui::overlays::safeAreaPanel(world, pausePanel, "AreaSeguraPausa");
     GameObject& pause = placed(world, safe, "BotonPausa", kTopLeft, {90, -90}, {110, 110});
     auto& pauseButton = button(pause, {0.2f, 0.2f, 0.2f, 0.6f}, "||");
     pauseButton.onClick.push_back(call(canvas, "JuegoPausado"));
     pauseButton.onClick.push_back(call(pausePanel, "SetActive", true));
-    out.sliderPausa = &sensitivitySlider(world, pausePanel, "sliderPausa", canvas, "ChangeSliderPausa");
+    out.sliderPausa = &sensitivitySlider(world, pauseArea, "sliderPausa", canvas, "ChangeSliderPausa");
     GameObject& resume =
-        stretched(world, pausePanel, "BotonContinuar", kMiddle, kMiddle, {-150, -220}, {150, -130});
+        stretched(world, pauseArea, "BotonContinuar", kMiddle, kMiddle, {-150, -220}, {150, -130});
     auto& resumeButton = button(resume, {0.2f, 0.5f, 0.2f, 0.9f}, "Continuar");
     resumeButton.onClick.push_back(call(canvas, "JuegoContinuar"));
     resumeButton.onClick.push_back(call(pausePanel, "SetActive", false));
     pausePanel.setActive(false);
     r.pausePanel = &pausePanel;
+    r.pauseArea = &pauseArea;
 
     GameObject& optionsPanel = stretched(world, canvas, "PanelOpciones", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     optionsPanel.addComponent<engine::Image>().setColor({0, 0, 0, 0.6f});
+    optionsPanel.addComponent<engine::Panel>();
     out.sliderOpciones =
         &sensitivitySlider(world, optionsPanel, "sliderOpciones", canvas, "ChangeSliderOpciones");
     optionsPanel.setActive(false);

@@ -15,7 +15,7 @@
 // - leaves only the pistol out: the other weapons and both sets of arms start hidden, so they
 //   start at their first showing, after the weapon shop's start.
 // Everything else of the canvas (dialogues, labels, the menu and restart controls, which a level
-// may add to rig.pausePanel) is the level's. Trigger volumes that shots and strikes must pass
+// may add to rig.pauseArea) is the level's. Trigger volumes that shots and strikes must pass
 // through (talk zones, landing pads) belong on "Ignore Raycast", which no weapon's mask holds.
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Template.h"
@@ -72,7 +72,8 @@ struct PlayerRig {
     FixedTouchField* touchFieldFire = nullptr;  // "TouchFieldFire", a spare look area, off
     engine::GameObject* safeArea = nullptr;     // "AreaSegura": the controls, kept in the safe area
     engine::Joystick* joystick = nullptr;       // "Joystick"
-    engine::GameObject* pausePanel = nullptr;   // "PanelPausa", hidden: sliderPausa, BotonContinuar
+    engine::GameObject* pausePanel = nullptr;   // "PanelPausa", hidden: the dim over the whole screen
+    engine::GameObject* pauseArea = nullptr;    // "AreaSeguraPausa" in it: sliderPausa, BotonContinuar
     engine::GameObject* optionsPanel = nullptr; // "PanelOpciones", hidden: sliderOpciones
 };
 

@@ -3,6 +3,7 @@
 #include "Canvas/CanvasScript.h"
 #include "Engine/Core/World.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Panel.h"
 #include "Scenes/Ui/SceneUi.h"
 
 namespace scenes::ui {
@@ -22,6 +23,7 @@ void buildAdvertControls(engine::World& world, CanvasScript& canvas, engine::Gam
     engine::GameObject& panel =
         ui::placed(world, canvasObject, "PanelRecompensa", kMiddle, {0, 0}, {900, 420});
     panel.addComponent<engine::Image>().setColor({0.08f, 0.08f, 0.08f, 0.95f});
+    panel.addComponent<engine::Panel>();
     ui::label(world, panel, "TextoRecompensa", "¡Recompensa! +500 monedas", kMiddle, {0, 80}, {860, 100}, 44);
     engine::GameObject& close =
         ui::placed(world, panel, "BotonCerrarRecompensa", kMiddle, {0, -110}, {320, 100});

@@ -1,7 +1,7 @@
 #pragma once
 // The parts of every canvas that the rewarded advert writes: the watch-advert control with its
-// caption, and the reward panel with the control that closes it. Built last, so the panel is
-// drawn over the rest of the canvas. The control goes under `parent` (the screen's safe area),
+// caption, and the reward panel (an open panel, over the rest of the canvas) with the control that
+// closes it. The control goes under `parent` (the screen's safe area),
 // `centre` canvas units from its `anchor`, wherever the scene has room.
 #include "Engine/Core/Math.h"
 

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "Canvas/CanvasScript.h"
+#include "Canvas/RecordsPanel.h"
 #include "Engine/Core/World.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Panel.h"
 #include "Engine/UI/Text.h"
 #include "Scenes/Ui/SceneUi.h"
 
@@ -103,9 +105,8 @@ void gameOverDialogue(engine::World& world, GameObject& canvasObject, CanvasScri
 
 } // namespace
 
-void buildNotificationPanel(engine::World& world, GameObject& canvasObject, CanvasScript& canvas,
-                            float fromTop) {
-    GameObject& notice = placed(world, canvasObject, "PanelNotificacion", kTop, {0, -fromTop}, {900, 90});
+void buildNotificationPanel(engine::World& world, GameObject& parent, CanvasScript& canvas, float fromTop) {
+    GameObject& notice = placed(world, parent, "PanelNotificacion", kTop, {0, -fromTop}, {900, 90});
     auto& backdrop = notice.addComponent<engine::Image>();
     backdrop.setColor({0.1f, 0.1f, 0.1f, 0.7f});
     backdrop.setRaycastTarget(false);
@@ -114,25 +115,44 @@ void buildNotificationPanel(engine::World& world, GameObject& canvasObject, Canv
     notice.setActive(false);
 }
 
-void buildEndlessLabels(engine::World& world, GameObject& canvasObject, CanvasScript& canvas) {
-    engine::Text& points =
-        label(world, canvasObject, "HordaActualText", "Puntos: 0", kTopLeft, {330, -220}, {400, 50}, 32);
+void buildEndlessLabels(engine::World& world, GameObject& parent, CanvasScript& canvas, Vec2 anchor,
+                        Vec2 first) {
+    engine::Text& points = label(world, parent, "HordaActualText", "Puntos: 0", anchor, first, {400, 46}, 30);
     points.gameObject().setActive(false);
     canvas.HordaActualText = &points;
     engine::Text& record =
-        label(world, canvasObject, "HordaRecordText", "Record: 0", kTopLeft, {330, -275}, {400, 50}, 32);
+        label(world, parent, "HordaRecordText", "Record: 0", anchor, first + Vec2{0, -50}, {400, 46}, 30);
     record.gameObject().setActive(false);
     canvas.HordaRecordText = &record;
-    GameObject& table = control(world, canvasObject, "BotonTablaRecords", "Récords", "TextoTablaRecords",
-                                kTopLeft, {330, -345}, {260, 70}, kPlain);
+    engine::Button* tableButton = nullptr;
+    GameObject& table = control(world, parent, "BotonTablaRecords", "Récords", "TextoTablaRecords", anchor,
+                                first + Vec2{0, -115}, {260, 64}, kPlain, &tableButton);
     table.setActive(false);
     canvas.BotonTablaRecords = &table;
+
+    // The records table of the platform stands in here: the record kept on this device.
+    GameObject& canvasObject = canvas.gameObject();
+    GameObject& panel = ui::stretched(world, canvasObject, "PanelRecords", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    panel.addComponent<engine::Image>().setColor({0, 0, 0, 0.55f});
+    panel.addComponent<engine::Panel>();
+    GameObject& box = placed(world, panel, "CuadroRecords", kMiddle, {0, 0}, {900, 420});
+    box.addComponent<engine::Image>().setColor(kDialogueFace);
+    label(world, box, "TituloRecords", "Récords", kTop, {0, -60}, {860, 70}, 44);
+    auto& records = panel.addComponent<RecordsPanel>();
+    records.recordText = &label(world, box, "RecordText", "Record: 0", kMiddle, {0, 20}, {860, 80}, 40);
+    engine::Button* close = nullptr;
+    control(world, box, "BotonCerrarRecords", "Cerrar", "TextoCerrarRecords", kMiddle, {0, -110}, {320, 100},
+            kPlain, &close);
+    close->onClick.push_back(call(panel, "SetActive", false));
+    tableButton->onClick.push_back(call(panel, "SetActive", true));
+    panel.setActive(false);
 }
 
 void buildJobUi(engine::World& world, GameObject& canvasObject, GameObject& hud, CanvasScript& canvas,
                 GameObject* pausePanel) {
+    // Narrow enough to stay clear of the weapon panel at the right on a 16:9 screen.
     canvas.EnemigosRestantesText =
-        &label(world, hud, "EnemigosRestantesText", "Enemigos Restantes: ", kTop, {0, -60}, {700, 60}, 36);
+        &label(world, hud, "EnemigosRestantesText", "Enemigos Restantes: ", kTop, {0, -60}, {500, 56}, 32);
 
     GameObject& health = placed(world, hud, "SaludCliente", kTopRight, {-365, -180}, {670, 60});
     auto& healthFace = health.addComponent<engine::Image>();
@@ -143,7 +163,8 @@ void buildJobUi(engine::World& world, GameObject& canvasObject, GameObject& hud,
     health.setActive(false);
     canvas.SaludCliente = &health;
 
-    buildEndlessLabels(world, hud, canvas);
+    // Under the coins, clear of the watch-advert control below them.
+    buildEndlessLabels(world, hud, canvas, kTopLeft, {330, -200});
 
     engine::Button* talk = nullptr;
     GameObject& talkControl = control(world, hud, "BotonHablarCliente", "Hablar", "TextoHablarCliente",
@@ -154,6 +175,7 @@ void buildJobUi(engine::World& world, GameObject& canvasObject, GameObject& hud,
     // Drawn over the whole HUD: while a dialogue is open nothing else takes a touch.
     GameObject& panel = ui::stretched(world, canvasObject, "PanelDialogo", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     panel.addComponent<engine::Image>().setColor({0, 0, 0, 0.55f});
+    panel.addComponent<engine::Panel>();
     requestDialogue(world, canvasObject, canvas, panel);
     canvas.DialogoTrabajoCompletado =
         &completedDialogue(world, canvasObject, panel, "DialogoTrabajoCompletado", "Trabajo completado",

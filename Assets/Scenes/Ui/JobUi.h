@@ -5,6 +5,8 @@
 // endless mode's points, record and records-table control; and the pause panel's restart.
 //
 // The talk control opens the request; accepting it closes the dialogue and starts the job.
+#include "Engine/Core/Math.h"
+
 namespace engine {
 class GameObject;
 class World;
@@ -14,18 +16,23 @@ class CanvasScript;
 
 namespace scenes::ui::jobui {
 
-// The notification panel "PanelNotificacion" with its text, hidden, centred `fromTop` canvas
-// units below the top edge: drawn over the controls but never in a finger's way.
-void buildNotificationPanel(engine::World& world, engine::GameObject& canvasObject, CanvasScript& canvas,
+// The notification panel "PanelNotificacion" with its text, hidden, under `parent` (a safe area),
+// centred `fromTop` canvas units below its top edge: drawn over the controls but never in a
+// finger's way.
+void buildNotificationPanel(engine::World& world, engine::GameObject& parent, CanvasScript& canvas,
                             float fromTop);
 
 // The endless mode's labels and records-table control, hidden: the spawner shows them. The menu
-// has them too, for the endless mode chosen last, beside a hidden remaining-enemies label.
-void buildEndlessLabels(engine::World& world, engine::GameObject& canvasObject, CanvasScript& canvas);
+// has them too, for the endless mode chosen last, beside a hidden remaining-enemies label. They
+// stand in a column under `parent`, the points centred `first` canvas units from `anchor`. The
+// records-table control opens "PanelRecords" (an open panel over the canvas) with the record and
+// its close control "BotonCerrarRecords".
+void buildEndlessLabels(engine::World& world, engine::GameObject& parent, CanvasScript& canvas,
+                        engine::Vec2 anchor, engine::Vec2 first);
 
 // Everything above but the notification panel; the endless labels too. The labels and the talk
-// control go under `hud` (the screen's safe area), the dialogues over the whole canvas.
-// `pausePanel` may be null.
+// control go under `hud` (the screen's safe area), the dialogues over the whole canvas, the
+// restart under `pausePanel` (the safe area of the pause panel), which may be null.
 void buildJobUi(engine::World& world, engine::GameObject& canvasObject, engine::GameObject& hud,
                 CanvasScript& canvas, engine::GameObject* pausePanel);
 

@@ -66,12 +66,12 @@ std::shared_ptr<const engine::AnimatorController> fadeController() {
 
 } // namespace
 
-GameObject& safeAreaPanel(engine::World& world, GameObject& canvas, const std::string& name) {
-    GameObject& panel = ui::stretched(world, canvas, name, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    if (auto* script = canvas.getComponent<CanvasScript>())
+GameObject& safeAreaPanel(engine::World& world, GameObject& parent, const std::string& name) {
+    GameObject& panel = ui::stretched(world, parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    if (auto* script = parent.getComponentInParent<CanvasScript>())
         script->safeAreaPanels.push_back(panel.getComponent<engine::RectTransform>());
     else
-        engine::Log::error("safeAreaPanel: the canvas " + canvas.name() + " has no CanvasScript");
+        engine::Log::error("safeAreaPanel: " + parent.name() + " is under no CanvasScript");
     return panel;
 }
 

@@ -15,9 +15,10 @@ class World;
 
 namespace scenes::ui::overlays {
 
-// A panel over the whole of `canvas`, listed in the safe-area panels of its CanvasScript: what is
-// built under it stays clear of notches, rounded corners and system bars.
-engine::GameObject& safeAreaPanel(engine::World& world, engine::GameObject& canvas, const std::string& name);
+// A panel over the whole of `parent` (the canvas, or a panel covering the whole screen), listed in
+// the safe-area panels of the CanvasScript above it: what is built under it stays clear of
+// notches, rounded corners and system bars.
+engine::GameObject& safeAreaPanel(engine::World& world, engine::GameObject& parent, const std::string& name);
 
 // "Fundido": black, clearing at every scene start ("FadeSale") and closing again on "FadeEntra".
 FadeScript& addFadeOverlay(engine::World& world);

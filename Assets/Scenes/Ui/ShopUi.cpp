@@ -7,6 +7,7 @@
 #include "Canvas/CanvasScript.h"
 #include "Engine/Core/World.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Panel.h"
 #include "FPS/WeaponSkins.h"
 #include "Scenes/Rig/PlayerRig.h"
 #include "Scenes/Ui/SceneUi.h"
@@ -30,9 +31,18 @@ using ui::placed;
 
 using namespace scenes::ui::anchors;
 constexpr Color kControlFace{0.2f, 0.2f, 0.25f, 0.95f};
-constexpr Color kLockFace{0.05f, 0.05f, 0.05f, 0.85f};
-// The top strip of the parent the panel leaves free for the coin label.
-constexpr float kTopBar = 110;
+// Opaque: what a lock covers must not show through it.
+constexpr Color kLockFace{0.05f, 0.05f, 0.05f, 1.f};
+// The rows of the panel, from its top edge: the bar with the close control and the coins, the
+// weapon columns, then the skin rows. They fit the shortest safe area of a phone held sideways.
+constexpr float kBarY = -55;
+constexpr float kTitleY = -150;
+constexpr float kBuyY = -208;
+constexpr float kFirstStatY = -262;
+constexpr float kStatStep = 40;
+constexpr float kUpgradeY = -495;
+constexpr float kFirstSkinY = -600;
+constexpr float kSkinStep = 105;
 
 // The three colour schemes of each item; skin 1 is how the item is built.
 struct SkinColours {
@@ -134,28 +144,28 @@ void addWeaponColumns(engine::World& world, GameObject& panel, TiendaScript& sho
         const Column& c = kColumns[i];
         const Vec2 top{(1.f + 2.f * float(i)) / 6.f, 1};
         label(world, panel, std::string("Titulo") + c.labelNames[0], c.title, top,
-              {c.weaponLock ? -60.f : 0.f, -40}, {460, 50}, 34);
+              {c.weaponLock ? -80.f : 0.f, kTitleY}, {420, 50}, 34);
         if (c.buy) {
             const std::string caption = "Comprar por " + std::to_string(c.price) + " monedas";
-            auto& buy = control(world, panel, c.buyName, caption.c_str(), top, {0, -100}, {440, 60}, 26);
+            auto& buy = control(world, panel, c.buyName, caption.c_str(), top, {0, kBuyY}, {440, 56}, 26);
             buy.onClick.push_back(call(shopObject, c.buyOperation));
             shop.*(c.buy) = &buy.gameObject();
         }
         for (std::size_t k = 0; k < 5; ++k)
-            shop.*(c.labels[k]) =
-                &label(world, panel, c.labelNames[k], "", top, {0, -160 - 44 * float(k)}, {560, 42}, 28);
+            shop.*(c.labels[k]) = &label(world, panel, c.labelNames[k], "", top,
+                                         {0, kFirstStatY - kStatStep * float(k)}, {560, 38}, 28);
         const std::string upgrade = "BotonMejorar" + std::to_string(i + 1);
-        control(world, panel, upgrade, "Mejorar", top, {0, -420}, {360, 70}, 30)
+        control(world, panel, upgrade, "Mejorar", top, {0, kUpgradeY}, {360, 70}, 30)
             .onClick.push_back(call(shopObject, "ComprarMejorarArma", static_cast<int>(i + 1)));
         if (!c.upgradeLock) continue;
-        shop.*(c.upgradeLock) = &lock(world, panel, c.upgradeLockName, top, {0, -420}, {360, 70});
+        shop.*(c.upgradeLock) = &lock(world, panel, c.upgradeLockName, top, {0, kUpgradeY}, {360, 70});
 
         GameObject* choice = weaponPanel ? weaponPanel->findChild("BotonArma" + std::to_string(i)) : nullptr;
         if (auto* rect = choice ? choice->getComponent<engine::RectTransform>() : nullptr)
             shop.*(c.weaponLock) = &ui::stretched(world, *weaponPanel, c.weaponLockName, rect->anchorMin(),
                                                   rect->anchorMax(), rect->offsetMin(), rect->offsetMax());
         else
-            shop.*(c.weaponLock) = &placed(world, panel, c.weaponLockName, top, {225, -40}, {130, 36});
+            shop.*(c.weaponLock) = &placed(world, panel, c.weaponLockName, top, {225, kTitleY}, {130, 36});
         GameObject& weaponLock = *(shop.*(c.weaponLock));
         weaponLock.addComponent<engine::Image>().setColor(kLockFace);
         label(world, weaponLock, std::string("Texto") + c.weaponLockName, "Bloqueado", kMiddle, {0, 0},
@@ -227,28 +237,28 @@ void buildShop(engine::World& world, CanvasScript& canvas, GameObject& parent, V
     auto& shop = shopObject.addComponent<TiendaScript>();
     if (rig) addSkinApplier(world, *rig);
 
-    canvas.MonedasTiendaText = &ui::withCoin(
-        label(world, parent, "MonedasTiendaText", ": 0", kTopRight, {-220, -60}, {360, 70}, 40));
-
-    // The opener first, so the open panel is drawn over it.
     GameObject& opener = placed(world, parent, "BotonTienda", kMiddle, openerCentre, {300, 90});
     auto& open = ui::button(opener, {0.2f, 0.35f, 0.6f, 0.9f}, "Tienda", 30, "TextoTienda");
-    GameObject& panel = ui::stretched(world, parent, "PanelTienda", {0, 0}, {1, 1}, {0, 0}, {0, -kTopBar});
+    // Opaque over the whole of its parent, so the shop's coin count is the only one in sight.
+    GameObject& panel = ui::stretched(world, parent, "PanelTienda", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     panel.addComponent<engine::Image>().setColor({0.08f, 0.08f, 0.1f, 1.f});
+    panel.addComponent<engine::Panel>();
     open.onClick.push_back(call(panel, "SetActive", true));
-    control(world, panel, "BotonCerrarTienda", "Cerrar", kTopLeft, {130, -45}, {220, 70}, 28)
+    control(world, panel, "BotonCerrarTienda", "Cerrar", kTopLeft, {130, kBarY}, {220, 70}, 28)
         .onClick.push_back(call(panel, "SetActive", false));
+    canvas.MonedasTiendaText = &ui::withCoin(
+        label(world, panel, "MonedasTiendaText", ": 0", kTopRight, {-220, kBarY}, {360, 70}, 40));
 
     addWeaponColumns(world, panel, shop, shopObject, canvas.PanelArmas.get());
-    addSkinRow(world, panel, kSkins[0], -540,
+    addSkinRow(world, panel, kSkins[0], kFirstSkinY,
                skinShop<TiendaPerzonalizarEquipo>(world, "TiendaPerzonalizarEquipo"), "ComprarGuantes");
-    addSkinRow(world, panel, kSkins[1], -650,
+    addSkinRow(world, panel, kSkins[1], kFirstSkinY - kSkinStep,
                skinShop<TiendaPistolaPerzonalizarEquipo>(world, "TiendaPistolaPerzonalizarEquipo"),
                "ComprarPistola");
-    addSkinRow(world, panel, kSkins[2], -760,
+    addSkinRow(world, panel, kSkins[2], kFirstSkinY - 2 * kSkinStep,
                skinShop<TiendaRifleAsaltoPerzonalizarEquipo>(world, "TiendaRifleAsaltoPerzonalizarEquipo"),
                "ComprarRifleAsalto");
-    addSkinRow(world, panel, kSkins[3], -870,
+    addSkinRow(world, panel, kSkins[3], kFirstSkinY - 3 * kSkinStep,
                skinShop<TiendaRifleFrancotiradorPerzonalizarEquipo>(
                    world, "TiendaRifleFrancotiradorPerzonalizarEquipo"),
                "ComprarRifleFrancotirador");

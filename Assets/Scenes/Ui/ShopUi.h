@@ -4,10 +4,11 @@
 // applier ("WeaponSkins", where there is a rig), all on objects that are active when the scene starts so they
 // start with it, and the shop panel "PanelTienda" they write.
 //
-// The panel lies over `parent` (the menu's canvas, a level's pause panel), hidden until its
-// control "BotonTienda" (placed on `parent` at `openerCentre` from its middle) is touched, and
-// closed by "BotonCerrarTienda". It leaves the top of `parent` free for the shop's coin label
-// "MonedasTiendaText", which it makes there and hands to the canvas. Its weapon part: the buy
+// The panel, an open panel of the interface, lies opaque over the whole of `parent` (the menu's
+// safe area, the safe area of a level's pause panel), hidden until its control "BotonTienda"
+// (placed on `parent` at `openerCentre` from its middle) is touched, and closed by
+// "BotonCerrarTienda". Its top bar holds that control and the shop's coin label
+// "MonedasTiendaText", which it hands to the canvas. Its weapon part: the buy
 // controls with their prices, the three stat panels, "BotonMejorar1".."BotonMejorar3" and the
 // upgrade locks over the rifles' upgrade controls; its skin part: four rows of three skin
 // controls whose labels carry the prices.

@@ -17,6 +17,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Screen.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 
@@ -317,9 +318,25 @@ TEST(InputCommands, ExpectTextAndTheInterfacePartsOfShow) {
 
     EXPECT_EQ(app::headless::describeUi(*s.world.find("Etiqueta")),
               " text=\"Hola \\\"mundo\\\"\" color=1,0.5,0,1");
-    EXPECT_EQ(app::headless::describeUi(*s.world.find("PanelNotificacion")), " color=0.678,0.078,0,0.784");
-    EXPECT_EQ(app::headless::describeUi(*s.world.find("BotonBloqueado")), " color=1,1,1,1 interactable=0");
+    EXPECT_EQ(app::headless::describeUi(*s.world.find("PanelNotificacion")),
+              " color=0.678,0.078,0,0.784 rect=0,0,600,70");
+    EXPECT_EQ(app::headless::describeUi(*s.world.find("BotonBloqueado")),
+              " color=1,1,1,1 interactable=0 rect=900,500,120,120");
     EXPECT_EQ(app::headless::describeUi(*s.player), "");
+}
+
+TEST(InputCommands, ShowsRectIsInScreenPixelsFromTheTopLeftAndSafeAreaMovesTheScreens) {
+    Scene s;
+    // A canvas laid out for twice the screen: a unit is half a pixel.
+    s.world.find("Canvas")->getComponent<Canvas>()->setReferenceResolution({2560, 1440});
+    EXPECT_EQ(app::headless::describeRect(*s.world.find("BotonBloqueado")), " rect=450,610,60,60");
+    EXPECT_EQ(app::headless::describeRect(*s.world.findIncludingInactive("BotonOculto")), ""); // off screen
+    EXPECT_EQ(app::headless::describeRect(*s.player), "");
+
+    EXPECT_EQ(s.run("safe-area 80,0,1200,700\n"), 0) << s.err.str();
+    EXPECT_EQ(Screen::safeArea(), (Rect{80, 0, 1200, 700}));
+    EXPECT_EQ(s.run("safe-area 80,0,1200\n"), 2);
+    EXPECT_EQ(Screen::safeArea(), (Rect{80, 0, 1200, 700}));
 }
 
 TEST(InputCommands, ColoursAreWrittenWithAtMostThreeDecimals) {

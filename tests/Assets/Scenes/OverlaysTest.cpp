@@ -70,7 +70,7 @@ TEST_F(OverlaysTest, TheControlsStayInsideTheSafeAreaAndFollowItsChanges) {
     const std::vector<const char*> level = {"BotonPausa",   "MonedasText",   "PanelArmas",
                                             "Joystick",     "ammoText",      "BotonDisparar",
                                             "BotonApuntar", "BotonRecargar", "BotonGranada"};
-    const std::vector<const char*> menu = {"MonedasText",   "MonedasTiendaText", "BotonDificultad5",
+    const std::vector<const char*> menu = {"MonedasText",   "BotonTienda",       "BotonDificultad5",
                                            "BotonOpciones", "BotonCalidad0",     "BotonCalidad4",
                                            "BotonPoliticas"};
     for (auto [scene, names] : {std::pair{"Nivel1", level}, std::pair{"Menu", menu}}) {

@@ -239,6 +239,7 @@ TEST_F(TiendaScriptTest, ErasingProgressResetsTheSeventeenValuesAndLeavesTheSkin
     writeSave(d.ToJson());
     loadMenu();
     tap("BotonBorrarPartida");
+    tap("BotonBorrarSi");
     // The labels stay until the reload.
     EXPECT_EQ(text("PistolaNivelText"), "Nivel 7");
     stepFrame();
