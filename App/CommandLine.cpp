@@ -21,7 +21,7 @@ int runHeadless(const Options& o) {
     engine::World world(engine::WorldOptions{std::filesystem::path(o.dataDir), o.seed});
     scenes::registerGameScenes(world);
     if (!world.hasScene(o.scene)) {
-        std::cerr << "bodyguard: no scene named " << o.scene << "\n";
+        std::cerr << "bodyguard: no scene named " << headless::printable(o.scene) << "\n";
         return 2;
     }
     applyScreenOptions(o, o.screenWidth, o.screenHeight);
@@ -37,7 +37,7 @@ int runHeadless(const Options& o) {
     if (o.script == "-") return harness.run(std::cin, std::cerr);
     std::ifstream in(o.script);
     if (!in) {
-        std::cerr << "bodyguard: cannot read script " << o.script << "\n";
+        std::cerr << "bodyguard: cannot read script " << headless::printable(o.script) << "\n";
         return 2;
     }
     return harness.run(in, std::cerr);

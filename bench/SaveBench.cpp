@@ -1,6 +1,8 @@
 // One save of the game (the record gathered, written as JSON, scrambled and replaced crash-safely)
 // beside a bare crash-safe write of the same bytes: written beside, flushed, renamed over, and the
 // folder flushed. The two take turns so that the disk's and the machine's load fall on both alike.
+// Once with a coin more before every save, so each one changes a byte and must reach the disk, and
+// once with nothing changed, which the game answers without writing.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +17,7 @@
 #include "CargarYGuardar/CargarYGuardar.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Files.h"
+#include "GameManager.h"
 #include "RunStatics.h"
 #include "Scenes/GameScenes.h"
 
@@ -36,7 +39,7 @@ bool bareWrite(const fs::path& path, const std::string& bytes) {
     return ok;
 }
 
-void BM_SaveBesideBareWrite(benchmark::State& state) {
+void saveBesideBareWrite(benchmark::State& state, bool changeAByte) {
     using Clock = std::chrono::steady_clock;
     std::random_device rd;
     const fs::path dir = fs::temp_directory_path() / ("bodyguard-bench-save-" + std::to_string(rd()));
@@ -52,6 +55,7 @@ void BM_SaveBesideBareWrite(benchmark::State& state) {
     bool saveFirst = true;
     for (auto _ : state) {
         auto timeSave = [&] {
+            if (changeAByte) ++GameManager::Monedas;
             const auto t0 = Clock::now();
             CargarYGuardar::Guardar();
             save += std::chrono::duration<double>(Clock::now() - t0).count();
@@ -81,6 +85,17 @@ void BM_SaveBesideBareWrite(benchmark::State& state) {
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
-BENCHMARK(BM_SaveBesideBareWrite)->Name("Save/one save beside a bare crash-safe write")->Iterations(400);
+void BM_SaveChangedBesideBareWrite(benchmark::State& state) {
+    saveBesideBareWrite(state, true);
+}
+void BM_SaveUnchangedBesideBareWrite(benchmark::State& state) {
+    saveBesideBareWrite(state, false);
+}
+BENCHMARK(BM_SaveChangedBesideBareWrite)
+    ->Name("Save/a save that changes a byte beside a bare crash-safe write")
+    ->Iterations(400);
+BENCHMARK(BM_SaveUnchangedBesideBareWrite)
+    ->Name("Save/a save with nothing changed beside a bare crash-safe write")
+    ->Iterations(400);
 
 } // namespace

@@ -16,9 +16,12 @@ namespace {
 using Datos = CargarYGuardar::DatosAGuardar;
 
 void roundTrip(std::string_view json) {
-    std::string error;
-    const auto datos = Datos::FromJson(json, error);
+    std::string error, odd;
+    const auto datos = Datos::FromJson(json, error, &odd);
     if (!datos) return;
+    // What the load's error line names must be printable whatever the file held.
+    for (char c : odd)
+        if (static_cast<unsigned char>(c) < 0x20) std::abort();
     const std::string written = datos->ToJson();
     const auto back = Datos::FromJson(written, error);
     if (!back || back->ToJson() != written) std::abort();
