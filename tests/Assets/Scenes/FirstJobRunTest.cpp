@@ -5,9 +5,10 @@
 // rounds left.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -51,10 +52,12 @@ TEST_P(FirstJobRunTest, IsWonWithOverAThirdOfThePistolsRoundsLeft) {
     ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << output;
     EXPECT_EQ(output.find("error:"), std::string::npos) << output;
 
-    std::smatch m;
-    const std::regex ammo(R"re(show: ammoText active=1 text="(\d+) / (\d+)")re");
-    ASSERT_TRUE(std::regex_search(output, m, ammo)) << output;
-    const int left = std::stoi(m[1]) + std::stoi(m[2]);
+    const std::string label = "show: ammoText active=1 text=\"";
+    const std::size_t at = output.find(label);
+    int loaded = -1, reserve = -1;
+    ASSERT_NE(at, std::string::npos) << output;
+    ASSERT_EQ(std::sscanf(output.c_str() + at + label.size(), "%d / %d", &loaded, &reserve), 2) << output;
+    const int left = loaded + reserve;
     EXPECT_GE(left, 0.35 * kStartingRounds) << "rounds left: " << left;
     std::cout << "Nivel" << GetParam() << ": " << left << " of " << kStartingRounds << " rounds left\n";
 }
