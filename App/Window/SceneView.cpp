@@ -130,7 +130,7 @@ void addBurst(const engine::ParticleSystem& fx, float density, engine::Vec3 eye,
         const float a = turn + static_cast<float>(i) * 2.39996323f;
         const float ring = std::sqrt(std::max(0.f, 1.f - z * z));
         const engine::Vec3 dir = axis * z + u * (ring * std::cos(a)) + v * (ring * std::sin(a));
-        const float reach = 0.6f + 0.4f * scatter(state);
+        const float reach = 0.75f + 0.25f * scatter(state);
         add(origin + dir * (travelled * reach), fx.startSize * (1.f - 0.6f * t), fade, kSmallestSparkPixels);
     }
 }

@@ -34,7 +34,7 @@ void buildBulletImpact(GameObject& root) {
 }
 
 // A white flash as wide as the blast for its first frames (the glow's soft rim ends at its half
-// side), and a burst of fire whose sparks reach the edge of the blast.
+// side), and a burst of fire whose sparks stop at the edge of the blast.
 void buildExplosionEffect(GameObject& root) {
     addBurst(root, {.seconds = 0.9f,
                     .color = {1.f, 0.5f, 0.1f, 0.9f},

@@ -27,8 +27,8 @@ public:
     // The menu offers 0 (low), 2 (medium) and 4 (high). Low draws a quarter of the pixels, half
     // the sparks, coarser round shapes and a near haze; high smooths every edge with 4 samples.
     static constexpr std::array<QualityLevel, 6> levels = {{
-        {"Very Low", 0.5f, 1, 0.5f, 35, 10},
-        {"Low", 0.75f, 1, 0.6f, 60, 12},
+        {"Very Low", 0.5f, 1, 0.5f, 50, 10},
+        {"Low", 0.75f, 1, 0.6f, 80, 12},
         {"Medium", 1, 1, 0.8f, 150, 16},
         {"High", 1, 2, 1, 250, 20},
         {"Very High", 1, 4, 1, 400, 24},
