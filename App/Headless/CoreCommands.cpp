@@ -89,7 +89,7 @@ void registerCoreCommands(Harness& h) {
         Harness::expectArgs(line, 1, 1);
         engine::GameObject& o = hs.object(line.args[0], line);
         hs.out() << "show: " << line.args[0] << " active=" << (o.activeInHierarchy() ? 1 : 0) << describeUi(o)
-                 << "\n";
+                 << describeBounds(o) << "\n";
         hs.out().flush();
     });
     h.registerCommand("expect-scene", [](Harness& hs, const Harness::Line& line) {

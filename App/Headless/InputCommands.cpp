@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "Engine/UI/Screen.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "Scenes/GameLayers.h"
 
 namespace app::headless {
 
@@ -234,10 +236,13 @@ bool inLineOfFire(Vec3 eye, const engine::GameObject& target) {
     const float distance = to.length();
     if (distance < 1e-4f) return true;
     engine::RaycastHit hit;
-    if (!engine::Physics::raycast(eye, to, hit, distance + 1.f) || !struckIs(hit, target)) return false;
+    // What a shot passes through (the client's body, talk zones) does not stand in the way.
+    if (!engine::Physics::raycast(eye, to, hit, distance + 1.f, scenes::kShotMask) || !struckIs(hit, target))
+        return false;
     const Vec3 side = Vec3::cross(Vec3::up(), to).normalized() * kClearance;
     for (const Vec3 beside : {to + side, to - side})
-        if (engine::Physics::raycast(eye, beside, hit, hit.distance) && !struckIs(hit, target)) return false;
+        if (engine::Physics::raycast(eye, beside, hit, hit.distance, scenes::kShotMask) && !struckIs(hit, target))
+            return false;
     return true;
 }
 
@@ -379,6 +384,13 @@ engine::InputAction buttonOf(const std::string& command) {
 
 std::string formatColor(engine::Color c) {
     return formatNumber(c.r) + "," + formatNumber(c.g) + "," + formatNumber(c.b) + "," + formatNumber(c.a);
+}
+
+std::string describeBounds(const engine::GameObject& object) {
+    const std::optional<engine::Bounds> b = engine::renderedBounds(object);
+    if (!b) return "";
+    return " bounds=" + formatNumber(b->min.x) + "," + formatNumber(b->min.y) + "," + formatNumber(b->min.z) + "," +
+           formatNumber(b->max.x) + "," + formatNumber(b->max.y) + "," + formatNumber(b->max.z);
 }
 
 std::string describeUi(engine::GameObject& object) {

@@ -23,6 +23,10 @@ std::string describeUi(engine::GameObject& object);
 // pixels, from the top-left corner, after the canvas's scaling and the safe-area fitting; else "".
 std::string describeRect(const engine::GameObject& object);
 
+// " bounds=minX,minY,minZ,maxX,maxY,maxZ" for an object that draws: the world box of the visible
+// renderers on it and below it, with up to three decimals; else "".
+std::string describeBounds(const engine::GameObject& object);
+
 // A colour as R,G,B,A with up to three decimals, trailing zeros dropped ("1,0.5,0,0.784").
 std::string formatColor(engine::Color c);
 

@@ -185,17 +185,17 @@ std::shared_ptr<const engine::AnimationClip> attackClip(const Gait& g) {
                                           {1.2f, {0, 0, 0}}})});
 }
 
-// Falls on its back within a second and lies there, arms thrown out.
+// Falls on its back within a second and lies there, arms thrown out. No key at the start: the fall
+// sets off from whatever pose the body was in (a strike, a stride).
 std::shared_ptr<const engine::AnimationClip> deathClip(const Gait& g) {
     using figures::track;
     const Vec3 lying{0, g.lieHeight, -0.1f};
     return figures::clip(
-        {track("Raiz",
-               {{0, {0, 0, 0}}, {0.3f, {-20, 0, 0}}, {0.85f, {-90, 0, 0}, lying}, {1, {-87, 0, 0}, lying}}),
-         track("BrazoIzquierdo", {{0, {0, 0, 0}}, {0.85f, {g.armFallen, 0, -50}}}),
-         track("BrazoDerecho", {{0, {0, 0, 0}}, {0.85f, {g.armFallen, 0, 50}}}),
-         track("PiernaIzquierda", {{0, {0, 0, 0}}, {0.3f, {-25, 0, 0}}, {0.85f, {0, 0, -8}}}),
-         track("PiernaDerecha", {{0, {0, 0, 0}}, {0.3f, {-10, 0, 0}}, {0.85f, {0, 0, 8}}})});
+        {track("Raiz", {{0.15f, {-12, 0, 0}}, {0.85f, {-90, 0, 0}, lying}, {1, {-87, 0, 0}, lying}}),
+         track("BrazoIzquierdo", {{0.85f, {g.armFallen, 0, -50}}}),
+         track("BrazoDerecho", {{0.85f, {g.armFallen, 0, 50}}}),
+         track("PiernaIzquierda", {{0.3f, {-25, 0, 0}}, {0.85f, {0, 0, -8}}}),
+         track("PiernaDerecha", {{0.3f, {-10, 0, 0}}, {0.85f, {0, 0, 8}}})});
 }
 
 // Walks until it touches the client, attacks while it does, falls at death; "Idle" takes a parked

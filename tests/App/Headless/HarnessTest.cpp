@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Operation.h"
 #include "Engine/Core/World.h"
+#include "Engine/Rendering/MeshRenderer.h"
 
 namespace {
 
@@ -32,7 +33,18 @@ RunResult runScript(const std::string& script) {
         w.createObject("Visible").addComponent<Receiver>();
         w.createObject("Hidden").setActive(false);
     });
-    world.registerScene("Nivel1", 1, [](engine::World& w) { w.createObject("Floor"); });
+    world.registerScene("Nivel1", 1, [](engine::World& w) {
+        w.createObject("Floor");
+        // A box with a ball on its lid, to be measured.
+        engine::GameObject& box = w.createObject("Caja");
+        box.transform().setPosition({1, 0.5f, -2});
+        box.addComponent<engine::MeshRenderer>().size = {2, 1, 0.5f};
+        engine::GameObject& ball = w.createObject("Bola", &box);
+        ball.transform().setLocalPosition({0, 1, 0});
+        auto& r = ball.addComponent<engine::MeshRenderer>();
+        r.shape = engine::MeshShape::Sphere;
+        r.size = {0.5f, 0.5f, 0.5f};
+    });
     world.loadScene("Menu");
     std::ostringstream out, err;
     app::headless::Harness h(world, 1.f / 60.f, out);
@@ -86,6 +98,14 @@ TEST(Harness, LoadTakesEffectAtTheNextFrame) {
     RunResult r = runScript("load Nivel1\nscene\nframes 1\nscene\nshow Floor\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "scene: Menu\nscene: Nivel1\nshow: Floor active=1\n");
+}
+
+TEST(Harness, ShowGivesTheWorldBoxOfWhatAnObjectAndItsChildrenDraw) {
+    RunResult r = runScript("load Nivel1\nframes 1\nshow Caja\nshow Bola\nshow Floor\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "show: Caja active=1 color=1,1,1,1 bounds=0,0,-2.25,2,1.75,-1.75\n"
+                     "show: Bola active=1 color=1,1,1,1 bounds=0.75,1.25,-2.25,1.25,1.75,-1.75\n"
+                     "show: Floor active=1\n");
 }
 
 TEST(Harness, ParseKeepsQuotedTextWhole) {
