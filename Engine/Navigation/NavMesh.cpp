@@ -94,7 +94,18 @@ NavGeometry gatherGeometry(World& world, int layerMask) {
 
 } // namespace
 
-NavMesh::NavMesh(World& w) : Service(w), impl_(std::make_unique<Impl>()) {}
+namespace {
+NavMeshBuildSettings& defaultSettings() {
+    static NavMeshBuildSettings s;
+    return s;
+}
+} // namespace
+
+NavMesh::NavMesh(World& w) : Service(w), impl_(std::make_unique<Impl>()), settings_(defaultSettings()) {}
+
+void NavMesh::setDefaultSettings(const NavMeshBuildSettings& s) {
+    defaultSettings() = s;
+}
 
 NavMesh::~NavMesh() {
     for (NavMeshAgent* a : impl_->agents) {

@@ -51,6 +51,9 @@ public:
     void beforeUpdate(float dt) override;
 
     const NavMeshBuildSettings& settings() const { return settings_; }
+    // The settings every navigation service starts with: the game's own, set once before its
+    // first world (agents' floor probes follow their layers too).
+    static void setDefaultSettings(const NavMeshBuildSettings& s);
     // Builds now from the colliders in the scene; agents in the crowd are placed again.
     bool build();
     bool isBuilt() const;

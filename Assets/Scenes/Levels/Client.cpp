@@ -15,6 +15,7 @@
 #include "Engine/Rendering/MultiPartRenderer.h"
 #include "Persona/ClientesManager.h"
 #include "Persona/PersonaScript.h"
+#include "Scenes/GameLayers.h"
 #include "Scenes/Levels/Figures.h"
 
 namespace scenes::levels::client {
@@ -32,6 +33,9 @@ const Vec3 kTalkZoneSize{5, 3, 5};
 constexpr float kDuckZoneRadius = 3.5f;
 constexpr float kHitBoxRadius = 0.55f;
 constexpr float kHitBoxHeight = 1.9f;
+// The figure's solid body, from its feet up: wide enough for the arms and as tall as the hat.
+constexpr float kBodyRadius = 0.45f;
+constexpr float kBodyHeight = 1.9f;
 constexpr float kNormalLossPerHit = 1;
 
 // What tells the seven apart: trousers, hair (or hat) and skin; every shirt is white.
@@ -215,6 +219,13 @@ ClientesManager& buildClient(engine::World& world, GameObject& clientes) {
     for (int i = 0; i < kFigureCount; ++i) {
         GameObject& f = figure(world, clientes, i);
         f.addComponent<engine::Animator>().setController(figureController());
+        // Solid to the player, so that neither the player nor the camera gets into the figure;
+        // on a layer shots and the enemies' navigation mesh pass by.
+        f.setLayer(kClientBodyLayer);
+        auto& body = f.addComponent<engine::CapsuleCollider>();
+        body.setRadius(kBodyRadius);
+        body.setHeight(kBodyHeight);
+        body.setCenter({0, kBodyHeight / 2 - kTorsoHeight, 0});
 
         GameObject& hitBox = world.createObject("DetectorSaludPersona", &f);
         hitBox.setTag("Persona");

@@ -1,9 +1,9 @@
 #pragma once
 // The client of a level, built on the arena's "Clientes" object: the client manager with its box
 // talk zone, the ducking zone, and the seven figures Persona0..Persona6 (inactive; the manager
-// shows one), each with its health script, its animation state machine and its hit box
-// "DetectorSaludPersona" tagged "Persona". The three zones are triggers on "Ignore Raycast", so
-// shots pass through them.
+// shows one), each with its health script, its animation state machine, its hit box
+// "DetectorSaludPersona" tagged "Persona" and its solid body. The three zones are triggers on
+// "Ignore Raycast" and the figures stand on the client-body layer, so shots pass through them all.
 #include <memory>
 
 namespace engine {

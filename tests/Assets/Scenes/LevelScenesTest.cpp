@@ -137,10 +137,13 @@ TEST_P(EveryLevel, LeavesRoomWhereThePlayerTheClientAndTheEnemiesStand) {
     }
 
     for (const auto& [what, at] : spots) {
-        // A standing body's room: nothing solid but the player itself within reach of its middle.
+        // A standing body's room: nothing solid but the player itself, or at the client's spot the
+        // client's own body, within reach of its middle.
+        const GameObject& stands = what == "Clientes" ? get("Clientes") : player;
         for (engine::Collider* c : engine::Physics::overlapSphere(
                  at + Vec3{0, 1, 0}, 0.6f, engine::LayerMask::all, engine::QueryTriggerInteraction::Ignore))
-            EXPECT_TRUE(isUnder(c->gameObject(), player)) << what << " overlaps " << c->gameObject().name();
+            EXPECT_TRUE(isUnder(c->gameObject(), player) || isUnder(c->gameObject(), stands))
+                << what << " overlaps " << c->gameObject().name();
         engine::RaycastHit floor;
         ASSERT_TRUE(engine::Physics::raycast(at + Vec3{0, 0.5f, 0}, Vec3::down(), floor, 2.f)) << what;
         EXPECT_EQ(floor.collider->gameObject().name(), "Suelo") << what;
