@@ -5,7 +5,7 @@ namespace engine {
 namespace {
 
 PartPose poseOf(const PartKey& k) {
-    return {k.move, Quat::euler(k.turn)};
+    return {k.move, k.turn};
 }
 
 } // namespace
@@ -25,7 +25,7 @@ PartPose sampleTrack(const PartTrack& track, float time) {
 }
 
 PartPose blendPose(const PartPose& a, const PartPose& b, float t) {
-    return {Vec3::lerp(a.move, b.move, t), Quat::slerp(a.turn, b.turn, t)};
+    return {Vec3::lerp(a.move, b.move, t), Quat::lerp(a.turn, b.turn, t)};
 }
 
 } // namespace engine

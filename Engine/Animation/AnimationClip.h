@@ -14,7 +14,7 @@ namespace engine {
 struct PartKey {
     float time = 0; // seconds into the state
     Vec3 move{};
-    Vec3 turn{}; // Euler angles in degrees
+    Quat turn{}; // made once from the Euler angles the builders write, not on every frame
 };
 
 struct PartTrack {

@@ -37,7 +37,7 @@ engine::PartTrack track(const char* part, std::vector<Key> keys) {
     engine::PartTrack t{part, {}};
     t.keys.reserve(keys.size());
     for (const Key& k : keys)
-        t.keys.push_back({k.time, k.move, k.turn});
+        t.keys.push_back({k.time, k.move, engine::Quat::euler(k.turn)});
     return t;
 }
 

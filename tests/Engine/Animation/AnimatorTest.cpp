@@ -472,7 +472,7 @@ protected:
         stride.strideLength = 2;
         stride.clip = clip({{"Pierna", {{0, {0, 0, 0}}, {0.5f, {1, 0, 0}}, {1, {0, 0, 0}}}}});
         AnimatorState fall{"Cae", 1.f};
-        fall.clip = clip({{"Brazo", {{0, {0, -1, 0}, {90, 0, 0}}}}, {"Cola", {{0, {5, 5, 5}}}}});
+        fall.clip = clip({{"Brazo", {{0, {0, -1, 0}, Quat::euler(90, 0, 0)}}}, {"Cola", {{0, {5, 5, 5}}}}});
         AnimatorController c;
         c.name = "Cuerpo";
         c.parameters = {{"cae", AnimatorParameterType::Trigger}, {"anda", AnimatorParameterType::Trigger}};
