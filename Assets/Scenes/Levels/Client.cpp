@@ -138,18 +138,15 @@ std::shared_ptr<const engine::AnimationClip> standingUpClip(float length) {
     }));
 }
 
-// Falls on its back and lies there, arms thrown out.
+// Falls on its back and lies there, arms thrown out; from whatever pose it was in, ducked or not.
 std::shared_ptr<const engine::AnimationClip> deathClip() {
     using figures::track;
     const Vec3 lying{0, 0.17f, -0.1f};
     return figures::clip(
-        {track(
-             "Raiz",
-             {{0, {0, 0, 0}}, {0.3f, {-15, 0, 0}}, {0.9f, {-90, 0, 0}, lying}, {1.05f, {-87, 0, 0}, lying}}),
-         track("MusloIzquierdo", {{0, {0, 0, 0}}, {0.3f, {-30, 0, 0}}, {0.9f, {0, 0, 0}}}),
-         track("PiernaIzquierda", {{0, {0, 0, 0}}, {0.3f, {40, 0, 0}}, {0.9f, {0, 0, 0}}}),
-         track("BrazoIzquierdo", {{0, {0, 0, 0}}, {0.9f, {0, 0, -60}}}),
-         track("BrazoDerecho", {{0, {0, 0, 0}}, {0.9f, {0, 0, 60}}})});
+        {track("Raiz", {{0.15f, {-10, 0, 0}}, {0.9f, {-90, 0, 0}, lying}, {1.05f, {-87, 0, 0}, lying}}),
+         track("MusloIzquierdo", {{0.3f, {-30, 0, 0}}, {0.9f, {0, 0, 0}}}),
+         track("PiernaIzquierda", {{0.3f, {40, 0, 0}}, {0.9f, {0, 0, 0}}}),
+         track("BrazoIzquierdo", {{0.9f, {0, 0, -60}}}), track("BrazoDerecho", {{0.9f, {0, 0, 60}}})});
 }
 
 } // namespace

@@ -144,7 +144,10 @@ TEST_F(ClientPosesTest, TheClientDucksStandsAgainAndFalls) {
     stepSeconds(0.5f + 0.6f);
     EXPECT_NEAR(height(drawn(figure())), height(standing), 0.02f);
 
-    // Its death: on its back within about a second, and still.
+    // Its death, ducked again by the next enemy: on its back within about a second, and still.
+    walker("Enemigo2", "Enemy", clientAt(-2));
+    stepSeconds(0.3f);
+    EXPECT_LE(height(drawn(figure())), 0.75f * height(standing));
     figure().getComponent<engine::Animator>()->setTrigger("Death");
     stepSeconds(1.2f);
     const Bounds fallen = drawn(figure());
