@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "Enemy/EnemySpawner.h"
+#include "FPS/FPSController.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Navigation/NavMesh.h"
+#include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "RunStatics.h"
 #include "Scenes/GameScenes.h"
@@ -105,6 +107,39 @@ BENCHMARK(BM_JobPhysicsStep)
     ->Name("Job/physics step, four enemies walking")
     ->UseManualTime()
     ->Iterations(400)
+    ->Unit(benchmark::kMicrosecond);
+
+// The player's move in a job frame, standing still and walking, while the four walk to the client
+// (the frames in between untimed). The player controller is switched off, so that the move
+// measured is the frame's only one: a still player's is what the controller gives on the ground
+// (gravity's pull over one frame), a walking one's adds the walking speed, to and fro.
+void playerMove(benchmark::State& state, bool walking) {
+    Job job;
+    job.world->stepSeconds(1);
+    engine::GameObject* player = job.world->find("Player");
+    player->getComponent<FPSController>()->setEnabled(false);
+    auto* body = player->getComponent<engine::CharacterController>();
+    constexpr float kFrame = 1.f / 60.f;
+    const float fall = -20.f * kFrame * kFrame;
+    int n = 0;
+    for (auto _ : state) {
+        job.world->stepFrame(kFrame);
+        const float side = walking ? ((n++ / 90) % 2 ? 5.f : -5.f) * kFrame : 0.f;
+        const auto t0 = std::chrono::steady_clock::now();
+        body->move({side, fall, 0});
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["grounded"] = body->isGrounded() ? 1 : 0;
+}
+BENCHMARK_CAPTURE(playerMove, still, false)
+    ->Name("PlayerMove/still")
+    ->UseManualTime()
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(playerMove, walking, true)
+    ->Name("PlayerMove/walking")
+    ->UseManualTime()
+    ->Iterations(600)
     ->Unit(benchmark::kMicrosecond);
 
 // What is broken as the measured stretch starts: nothing; one wall, as a grenade breaks it; one

@@ -80,6 +80,9 @@ public:
 
     Vec3 pos{};
     int flags = CollidedNone;
+    // The box every query of the move looked into.
+    btVector3 reachMin{BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT};
+    btVector3 reachMax{-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
 
     void place() { obj_.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(pos))); }
 
@@ -155,10 +158,11 @@ public:
 private:
     // The deepest penetration into any blocking shape at the capsule's place, and the direction
     // out of it.
-    float deepestPenetration(std::vector<const btCollisionObject*>& cands, btVector3& push) const {
+    float deepestPenetration(std::vector<const btCollisionObject*>& cands, btVector3& push) {
         const btTransform& T = obj_.getWorldTransform();
         btVector3 mn, mx;
         shape_.getAabb(T, mn, mx);
+        reach(mn, mx);
         cands.clear();
         Candidates found(cands);
         world_.broadphase->aabbTest(mn, mx, found);
@@ -183,11 +187,21 @@ private:
         return deepest;
     }
 
+    void reach(const btVector3& mn, const btVector3& mx) {
+        reachMin.setMin(mn);
+        reachMax.setMax(mx);
+    }
+
     // Distance to the first blocking surface along `delta` from `pos` (with its normal), or false.
-    bool sweep(Vec3 delta, float& dist, Vec3& normal) const {
+    bool sweep(Vec3 delta, float& dist, Vec3& normal) {
         float len = delta.length();
         if (len < 1e-7f) return false;
         btTransform a(btQuaternion::getIdentity(), bt(pos)), b(btQuaternion::getIdentity(), bt(pos + delta));
+        btVector3 mn, mx;
+        shape_.getAabb(a, mn, mx);
+        reach(mn, mx);
+        shape_.getAabb(b, mn, mx);
+        reach(mn, mx);
         Sweep cb(a.getOrigin(), b.getOrigin(), &obj_, &world_.emptyShape);
         world_.dynamics->convexSweepTest(&shape_, a, b, cb);
         if (!cb.hasHit()) return false;
@@ -205,33 +219,97 @@ private:
 
 } // namespace
 
+namespace {
+
+// Everything in the box but the character itself, as it stands now.
+void lookInto(PhysicsWorld::Impl& world, const btCollisionObject& self, const btVector3& mn,
+              const btVector3& mx, std::vector<CharacterMemo::Seen>& out) {
+    std::vector<const btCollisionObject*>& cands = world.passCandidates;
+    cands.clear();
+    Candidates found(cands);
+    world.broadphase->aabbTest(mn, mx, found);
+    out.clear();
+    for (const btCollisionObject* o : cands)
+        if (o != &self)
+            out.push_back({o, o->getCollisionShape(), o->getWorldTransform(),
+                           blocksCharacter(o, &self, &world.emptyShape)});
+}
+
+bool sameTransform(const btTransform& a, const btTransform& b) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (a.getBasis()[i][j] != b.getBasis()[i][j]) return false;
+    return a.getOrigin().x() == b.getOrigin().x() && a.getOrigin().y() == b.getOrigin().y() &&
+           a.getOrigin().z() == b.getOrigin().z();
+}
+
+// Would the move the memo holds come out the same now: the same start, displacement and ground,
+// and the same things, in the same places, in the box it looked into?
+bool stillHolds(PhysicsWorld::Impl& world, const btCollisionObject& self, const CharacterMemo& m, Vec3 start,
+                Vec3 d, bool wasGrounded, std::vector<CharacterMemo::Seen>& now) {
+    if (!m.valid || m.membership != world.membership || !(m.start == start) || !(m.displacement == d) ||
+        m.wasGrounded != wasGrounded)
+        return false;
+    lookInto(world, self, m.reachMin, m.reachMax, now);
+    if (now.size() != m.seen.size()) return false;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const CharacterMemo::Seen &a = now[i], &b = m.seen[i];
+        if (a.object != b.object || a.shape != b.shape || a.blocks != b.blocks ||
+            !sameTransform(a.transform, b.transform))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int PhysicsWorld::Impl::moveCharacter(CharacterController& cc, Vec3 d) {
     flush();
     ColliderSlot& s = *cc.slot_;
     if (!s.object || !s.objectInWorld) return CollidedNone;
     btCollisionObject& obj = *s.object;
     const bool wasGrounded = cc.isGrounded();
-    CharacterMove move(*this, obj, *static_cast<btConvexShape*>(s.shape.get()), cc);
-    move.depenetrate();
+    if (!s.memo) s.memo = std::make_unique<CharacterMemo>();
+    CharacterMemo& memo = *s.memo;
+    const Vec3 start = cc.transform().position() + cc.center();
+    Vec3 end;
+    int flags;
+    if (stillHolds(*this, obj, memo, start, d, wasGrounded, memoScratch)) {
+        end = memo.end;
+        flags = memo.flags;
+    } else {
+        CharacterMove move(*this, obj, *static_cast<btConvexShape*>(s.shape.get()), cc);
+        move.depenetrate();
 
-    const Vec3 horizontal{d.x, 0, d.z};
-    const float up = std::max(d.y, 0.f), down = std::max(-d.y, 0.f);
-    // Up: the rising part of the displacement, then the climb of a step when walking on ground
-    // (what is not needed comes off again on the way down).
-    const float step = wasGrounded && horizontal.sqrLength() > 1e-12f ? cc.stepOffset() : 0.f;
-    float climbed = 0;
-    if (up + step > 0) climbed = std::max(move.rise(up + step, up > 0) - up, 0.f);
-    move.slide(horizontal);
-    move.settle(climbed + down);
+        const Vec3 horizontal{d.x, 0, d.z};
+        const float up = std::max(d.y, 0.f), down = std::max(-d.y, 0.f);
+        // Up: the rising part of the displacement, then the climb of a step when walking on
+        // ground (what is not needed comes off again on the way down).
+        const float step = wasGrounded && horizontal.sqrLength() > 1e-12f ? cc.stepOffset() : 0.f;
+        float climbed = 0;
+        if (up + step > 0) climbed = std::max(move.rise(up + step, up > 0) - up, 0.f);
+        move.slide(horizontal);
+        move.settle(climbed + down);
+        end = move.pos;
+        flags = move.flags;
+        // Only a move that ends where it started can come again from the same place.
+        memo.valid = end == start;
+        if (memo.valid) {
+            memo = CharacterMemo{true,          membership,          start, d,
+                                 end,           wasGrounded,         flags, move.reachMin,
+                                 move.reachMax, std::move(memo.seen)};
+            lookInto(*this, obj, memo.reachMin, memo.reachMax, memo.seen);
+        }
+    }
 
-    move.place();
+    obj.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(end)));
     dynamics->updateSingleAabb(&obj);
-    cc.transform().setPosition(move.pos - cc.center());
+    cc.transform().setPosition(end - cc.center());
     const Vec3 moved = cc.transform().position() + cc.center();
     if (!(moved == s.position)) s.stirred = true;
     s.position = moved;
     s.rotation = Quat::identity();
-    return move.flags;
+    return flags;
 }
 
 } // namespace engine

@@ -5,7 +5,9 @@
 //
 // move(): first pushes the capsule out of anything it overlaps, then climbs by up to stepOffset,
 // slides horizontally along what it hits, and comes down again by the climb plus any downward part
-// of the displacement. The last move's flags tell what it touched; isGrounded() is Below.
+// of the displacement. The last move's flags tell what it touched; isGrounded() is Below. A move
+// from where the last one started and ended, by the same displacement, among the same colliders
+// where they were, comes out as that one did without being worked out again (standing still).
 // The capsule stays upright whatever the object's rotation; its centre is position + center.
 #include "Engine/Physics/Collider.h"
 

@@ -39,6 +39,25 @@ enum Group : int {
     TriggerGroup = 1 << 4,
 };
 
+// A character's last move, kept so that the same move from the same place among the same things
+// is not worked out again (a player standing still): where it started and with what, what it
+// came to, and every object in the box the move looked into, as it stood then.
+struct CharacterMemo {
+    struct Seen {
+        const btCollisionObject* object;
+        const btCollisionShape* shape;
+        btTransform transform;
+        bool blocks;
+    };
+    bool valid = false;
+    std::uint64_t membership = 0; // the world's membership count then
+    Vec3 start{}, displacement{}, end{};
+    bool wasGrounded = false;
+    int flags = 0;
+    btVector3 reachMin{}, reachMax{};
+    std::vector<Seen> seen;
+};
+
 struct ColliderSlot {
     Collider* collider = nullptr;
     std::uint32_t id = 0; // join order: contacts and overlaps are delivered in it
@@ -60,6 +79,7 @@ struct ColliderSlot {
     Vec3 position{};
     Quat rotation{};
     Vec3 scale{1, 1, 1};
+    std::unique_ptr<CharacterMemo> memo; // characters only
 };
 
 struct BodySlot {
@@ -208,10 +228,14 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<physics_detail::BodySlot>> bodies;        // in id order
     std::uint32_t nextId = 1;
     bool dirty = false;
+    // Moves on whenever a collider or body joins, leaves or is rebuilt: a character's memo of
+    // what it met holds only while this stays.
+    std::uint64_t membership = 0;
     std::vector<physics_detail::Pair> contacts; // sorted
     // The trigger pass's working lists, kept so that a step allocates nothing.
     std::vector<physics_detail::Pair> passNow, passEnters, passStays, passExits;
     std::vector<const btCollisionObject*> passCandidates;
+    std::vector<physics_detail::CharacterMemo::Seen> memoScratch;
     std::uint64_t passListenerEpoch = ~std::uint64_t{0}; // GameObject::triggerListenerEpoch() then
     std::uint64_t syncedChange = ~std::uint64_t{0};      // Transform::lastChange() at the last read of poses
     // Shapes of colliders that left, kept until the bodies that used them are rebuilt.

@@ -121,11 +121,13 @@ void PhysicsWorld::Impl::addCollider(Collider& c) {
     c.slot_ = slot.get();
     colliders.push_back(std::move(slot));
     dirty = true;
+    ++membership;
 }
 
 void PhysicsWorld::Impl::removeCollider(Collider& c) {
     ColliderSlot* s = c.slot_;
     if (!s) return;
+    ++membership;
     purgeContacts(s->id);
     if (s->body) {
         std::erase(s->body->children, s);
@@ -191,6 +193,7 @@ void PhysicsWorld::Impl::bodySettingsChanged(Rigidbody& r) {
 void PhysicsWorld::Impl::flush() {
     if (!dirty) return;
     dirty = false;
+    ++membership;
     for (auto& s : colliders)
         if (s->shapeDirty) {
             s->shapeDirty = false;

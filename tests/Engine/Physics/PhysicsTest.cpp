@@ -673,6 +673,28 @@ TEST_F(CharacterFixture, IsPushedOutOfABoxThatAppearsOnIt) {
     EXPECT_LT(player->transform().position().x, 0.6f - 0.5f - 0.5f + 0.01f);
 }
 
+TEST_F(CharacterFixture, AStillPlayerFeelsEveryChangeAroundIt) {
+    GameObject& floorObject = *world.find("Floor");
+    GameObject& crate = box("Crate", {5, 1, 0}, {1, 1, 1});
+    // Standing still long enough for every move to be the same as the last.
+    walk({}, 10);
+    crate.transform().setPosition({0.6f, 1, 0}); // moved onto it by hand
+    walk({}, 2);
+    EXPECT_LT(player->transform().position().x, 0.6f - 0.5f - 0.5f + 0.01f);
+
+    walk({}, 10);
+    floorObject.transform().setPosition({0, -1.5f, 0}); // the floor drops a metre
+    walk({}, 40);
+    EXPECT_NEAR(player->transform().position().y, 0.f, 0.05f);
+    EXPECT_TRUE(cc->isGrounded());
+
+    walk({}, 10);
+    floorObject.getComponent<BoxCollider>()->setTrigger(true); // nothing to stand on any more
+    walk({}, 10);
+    EXPECT_LT(player->transform().position().y, -0.2f);
+    EXPECT_FALSE(cc->isGrounded());
+}
+
 // ---------------------------------------------------------------- scenes and determinism
 
 Vec3 runTumble(std::uint64_t seed) {
