@@ -46,7 +46,6 @@ bool parseRect(std::string_view s, engine::Rect& r) {
     return true;
 }
 
-
 const char* usageText() {
     return "usage: bodyguard [options]\n"
            "  Plays the game in a window; with --headless, runs it without one, driven by a script.\n"
