@@ -5,6 +5,7 @@
 // LP_NUM_THREADS=0 a software driver draws on this thread alone and the CPU column is all of it.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -37,22 +38,39 @@ Screen& screen() {
     return s;
 }
 
-void drawFrames(benchmark::State& state, engine::World& world) {
+double drawOne(Screen& s, engine::World& world) {
+    const auto t0 = std::chrono::steady_clock::now();
+    s.view.draw(world, kWidth, kHeight);
+    app::window::GlWindow::finish();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// With `against`, each frame is followed by one of that world, left out of the time (not out of
+// the CPU column): the counter "x against" is the ratio of the two, drawn in turns so that the
+// machine's load falls on both alike.
+void drawFrames(benchmark::State& state, engine::World& world, engine::World* against = nullptr) {
     Screen& s = screen();
     if (!s.window.ok() || !s.view.ok()) {
         state.SkipWithError("no OpenGL context");
         return;
     }
+    double drawn = 0, other = 0;
+    app::window::GlRenderer::Counts counts;
     for (auto _ : state) {
-        s.view.draw(world, kWidth, kHeight);
-        app::window::GlWindow::finish();
+        const double t = drawOne(s, world);
+        state.SetIterationTime(t);
+        drawn += t;
+        counts = s.view.counts();
+        if (against) other += drawOne(s, *against);
     }
-    state.counters["draws"] = s.view.counts().draws;
-    state.counters["vertices"] = static_cast<double>(s.view.counts().vertices);
+    state.counters["draws"] = counts.draws;
+    state.counters["vertices"] = static_cast<double>(counts.vertices);
+    if (against) state.counters["x against"] = drawn / other;
 }
 
 // Nivel1 on normal difficulty, five seconds after the job's start: the first orcs are out and
-// walking to the client. Drawn at the level's own quality (medium), then at low and high.
+// walking to the client. Drawn at the level's own quality (medium), then at low and high, each
+// frame in turn with an empty one ("x against": how many times an empty frame it costs).
 void BM_DrawLevel(benchmark::State& state) {
     std::random_device rd;
     const std::filesystem::path data =
@@ -66,8 +84,11 @@ void BM_DrawLevel(benchmark::State& state) {
         world.stepFrames(2);
         EnemySpawner::enemySpawner->SpawnEnemy();
         world.stepSeconds(5);
-        world.service<engine::QualitySettings>().setLevel(static_cast<int>(state.range(0)));
-        drawFrames(state, world);
+        // The empty frames at the same level, so both draw through the same buffers.
+        engine::World empty;
+        for (engine::World* w : {&world, &empty})
+            w->service<engine::QualitySettings>().setLevel(static_cast<int>(state.range(0)));
+        drawFrames(state, world, &empty);
         int out = 0;
         for (int i = 0; i < 4; ++i)
             if (engine::GameObject* o = EnemySpawner::enemySpawner->slot(i); o && o->activeInHierarchy())
