@@ -49,7 +49,8 @@ void completeLevelCanvas(engine::World& world, GameObject& canvasObject, GameObj
         GameObject& menu = placed(world, *pause, "BotonMenu", kMiddle, {0, -300}, {300, 90});
         ui::button(menu, {0.5f, 0.2f, 0.2f, 0.9f}, "Menú", 26, "TextoMenu")
             .onClick.push_back(ui::call(canvasObject, "GMIrAlMenu"));
-        ui::buildShop(world, canvas, *pause, {0, 200}, &rig);
+        // In the row of the restart and the way back, below the notification the pause dims.
+        ui::buildShop(world, canvas, *pause, {350, -300}, &rig);
     }
 }
 
