@@ -99,6 +99,10 @@ struct BodySlot {
 
 struct Pair {
     std::uint32_t a = 0, b = 0; // collider ids, a < b
+    // Their slots when the pair was found: delivery reaches them without a search while nobody
+    // has left the world.
+    const ColliderSlot* sa = nullptr;
+    const ColliderSlot* sb = nullptr;
     bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
     bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
 };
@@ -110,6 +114,12 @@ inline const BodySlot* bodyOf(const ColliderSlot& s) {
 
 inline bool isTriggerSlot(const ColliderSlot& s) {
     return s.collider->isTrigger() && !s.isCharacter;
+}
+
+// Can it start a trigger contact with something still: it belongs to a body, is a character, or
+// its object has moved since it joined.
+inline bool slotMoves(const ColliderSlot& s) {
+    return s.moved || s.isCharacter || s.follows || s.body;
 }
 
 // A standalone object that is neither a trigger, nor a character, nor riding on a body: scenery.
@@ -234,7 +244,9 @@ struct PhysicsWorld::Impl {
     std::vector<physics_detail::Pair> contacts; // sorted
     // The trigger pass's working lists, kept so that a step allocates nothing.
     std::vector<physics_detail::Pair> passNow, passEnters, passStays, passExits;
-    std::vector<const btCollisionObject*> passCandidates;
+    std::vector<const btCollisionObject*> passCandidates, passMovers;
+    std::uint64_t moversMembership = ~std::uint64_t{0}; // `membership` when passMovers was made
+    bool moversStale = true;                            // a collider has moved for the first time
     std::vector<physics_detail::CharacterMemo::Seen> memoScratch;
     std::uint64_t passListenerEpoch = ~std::uint64_t{0}; // GameObject::triggerListenerEpoch() then
     std::uint64_t syncedChange = ~std::uint64_t{0};      // Transform::lastChange() at the last read of poses
@@ -264,8 +276,10 @@ struct PhysicsWorld::Impl {
     void writeBack();
     void updateContacts();
     void gatherOverlaps(bool everyPair);
+    const std::vector<const btCollisionObject*>& movers();
     void deliver(const std::vector<physics_detail::Pair>& list, Callback kind);
-    bool sendTo(std::uint32_t selfId, std::uint32_t otherId, Callback kind);
+    bool sendTo(const physics_detail::ColliderSlot* self, const physics_detail::ColliderSlot* other,
+                Callback kind);
     void syncIfStale();
 
     // Queries.

@@ -35,6 +35,7 @@ void PhysicsWorld::Impl::syncStandalone(ColliderSlot& s) {
     if (p == s.position && q == s.rotation) return;
     s.position = p;
     s.rotation = q;
+    if (!s.moved) moversStale = true;
     s.moved = true;
     s.stirred = true;
     s.object->setWorldTransform(colliderWorldTransform(s));
@@ -118,12 +119,8 @@ void PhysicsWorld::Impl::syncIfStale() {
 
 namespace {
 
-bool slotMoves(const ColliderSlot& s) {
-    return s.moved || s.isCharacter || s.follows || s.body;
-}
-
-Pair orderedPair(std::uint32_t x, std::uint32_t y) {
-    return x < y ? Pair{x, y} : Pair{y, x};
+Pair orderedPair(const ColliderSlot& x, const ColliderSlot& y) {
+    return x.id < y.id ? Pair{x.id, y.id, &x, &y} : Pair{y.id, x.id, &y, &x};
 }
 
 } // namespace
@@ -151,7 +148,23 @@ bool stirred(const ColliderSlot& s) {
 
 } // namespace
 
-// Every trigger's overlaps into passNow: the broadphase for candidates, then an exact overlap test
+// What can start a contact with a still trigger: the Bullet objects of colliders that move
+// (characters, colliders that have moved, triggers riding on bodies) and of the bodies. Kept
+// until a collider joins, leaves or first moves.
+const std::vector<const btCollisionObject*>& PhysicsWorld::Impl::movers() {
+    if (moversMembership == membership && !moversStale) return passMovers;
+    moversMembership = membership;
+    moversStale = false;
+    passMovers.clear();
+    for (auto& sp : colliders)
+        if (sp->object && sp->objectInWorld && slotMoves(*sp)) passMovers.push_back(sp->object.get());
+    for (auto& bp : bodies)
+        if (bp->inWorld) passMovers.push_back(bp->rb.get());
+    return passMovers;
+}
+
+// Every trigger's overlaps into passNow: the candidates in its box (the broadphase's for a trigger
+// that moves; for a still one only what moves can start a contact), then an exact overlap test
 // for the pairs something hears of and where either side may have moved; a still pair keeps the
 // state it had. With `everyPair`, every pair heard of is tested.
 void PhysicsWorld::Impl::gatherOverlaps(bool everyPair) {
@@ -165,8 +178,15 @@ void PhysicsWorld::Impl::gatherOverlaps(bool everyPair) {
         s.shape->getAabb(ts, mn, mx);
         const bool sHeard = heard(s), sStirred = stirred(s);
         cands.clear();
-        Candidates cb(cands);
-        broadphase->aabbTest(mn, mx, cb);
+        if (slotMoves(s)) {
+            Candidates cb(cands);
+            broadphase->aabbTest(mn, mx, cb);
+        } else {
+            for (const btCollisionObject* o : movers()) {
+                const btBroadphaseProxy* p = o->getBroadphaseHandle();
+                if (p && aabbOverlap(mn, mx, p->m_aabbMin, p->m_aabbMax)) cands.push_back(o);
+            }
+        }
         for (const btCollisionObject* o : cands) {
             if (o == s.object.get()) continue;
             const bool ofBody = o->getUserIndex() == BodyObject;
@@ -175,7 +195,7 @@ void PhysicsWorld::Impl::gatherOverlaps(bool everyPair) {
                 if (isTriggerSlot(other) && other.id < s.id) return;
                 if (!slotMoves(s) && !slotMoves(other)) return;
                 if (!sHeard && !heard(other)) return;
-                const Pair pair = orderedPair(s.id, other.id);
+                const Pair pair = orderedPair(s, other);
                 if (!everyPair && !sStirred && !stirred(other)) {
                     if (std::binary_search(contacts.begin(), contacts.end(), pair)) now.push_back(pair);
                     return;
@@ -227,12 +247,10 @@ void PhysicsWorld::Impl::updateContacts() {
     deliver(exits, Callback::TriggerExit);
 }
 
-bool PhysicsWorld::Impl::sendTo(std::uint32_t selfId, std::uint32_t otherId, Callback kind) {
-    ColliderSlot* s = slotById(selfId);
-    ColliderSlot* o = slotById(otherId);
-    if (!s || !o) return false;
+bool PhysicsWorld::Impl::sendTo(const ColliderSlot* s, const ColliderSlot* o, Callback kind) {
     Collider& self = *s->collider;
     Collider& other = *o->collider;
+    const std::uint32_t selfId = s->id, otherId = o->id;
     // The collider's object, then its body's (the same that heard() asks).
     GameObject* targets[2] = {&self.gameObject(), nullptr};
     if (const BodySlot* b = bodyOf(*s); b && &b->body->gameObject() != targets[0])
@@ -243,6 +261,7 @@ bool PhysicsWorld::Impl::sendTo(std::uint32_t selfId, std::uint32_t otherId, Cal
         for (std::size_t i = 0; i < obj->triggerListeners().size(); ++i) {
             Behaviour* b = obj->triggerListeners()[i];
             if (!b->overrides(kind) || !b->isActiveAndEnabled()) continue;
+            const std::uint64_t before = membership;
             switch (kind) {
             case Callback::TriggerEnter:
                 b->onTriggerEnter(other);
@@ -255,18 +274,21 @@ bool PhysicsWorld::Impl::sendTo(std::uint32_t selfId, std::uint32_t otherId, Cal
                 break;
             }
             // Either side may have left the world inside the callback: its contacts end silently.
-            if (!slotById(selfId) || !slotById(otherId)) return false;
+            if (membership != before && (!slotById(selfId) || !slotById(otherId))) return false;
         }
     }
     return true;
 }
 
 void PhysicsWorld::Impl::deliver(const std::vector<Pair>& list, Callback kind) {
+    const std::uint64_t start = membership;
     for (const Pair& p : list) {
         // The side that joined first hears first: pairs are stored in that order.
         ENGINE_ASSERT(p.a < p.b, "a contact pair is out of order");
-        if (!sendTo(p.a, p.b, kind)) continue;
-        sendTo(p.b, p.a, kind);
+        // Since the list was made, a collider may have left (and another come in its place).
+        if (membership != start && (slotById(p.a) != p.sa || slotById(p.b) != p.sb)) continue;
+        if (!sendTo(p.sa, p.sb, kind)) continue;
+        sendTo(p.sb, p.sa, kind);
     }
 }
 
