@@ -13,7 +13,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "CargarYGuardar/ArchivoDatos.h"
+#include "CargarYGuardar/SaveFile.h"
 #include "CargarYGuardar/CargarYGuardar.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Files.h"
@@ -50,7 +50,7 @@ void saveBesideBareWrite(benchmark::State& state, bool changeAByte) {
     world->loadScene("Menu");
     world->stepFrames(2); // the menu loads the save, so the game may write it
     CargarYGuardar::Guardar();
-    const std::string bytes = engine::files::readText(dir / ArchivoDatos::NombreArchivo).value_or("");
+    const std::string bytes = engine::files::readText(dir / savefile::kFileName).value_or("");
     double save = 0, bare = 0;
     bool saveFirst = true;
     for (auto _ : state) {

@@ -24,6 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bound = leido.root->boundType;
     for (const LegacyDatos& r : {LegacyDatosBase, LegacyDatosTienda, LegacyDatosTiendaEquipo,
                                  LegacyDatosRifleFrancotirador, LegacyDatosRifleAsalto, LegacyDatosPistola})
-        if (bound == r.Nombre) return 0;
+        if (bound == r.name) return 0;
     std::abort();
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "CargarYGuardar/ArchivoDatos.h"
+#include "CargarYGuardar/SaveFile.h"
 #include "CargarYGuardar/CargarYGuardar.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
@@ -17,21 +17,21 @@ using Datos = CargarYGuardar::DatosAGuardar;
 
 void roundTrip(std::string_view json) {
     std::string error, odd;
-    const auto datos = Datos::FromJson(json, error, &odd);
+    const auto datos = Datos::fromJson(json, error, &odd);
     if (!datos) return;
     // What the load's error line names must be printable whatever the file held.
     for (char c : odd)
         if (static_cast<unsigned char>(c) < 0x20) std::abort();
-    const std::string written = datos->ToJson();
-    const auto back = Datos::FromJson(written, error);
-    if (!back || back->ToJson() != written) std::abort();
+    const std::string written = datos->toJson();
+    const auto back = Datos::fromJson(written, error);
+    if (!back || back->toJson() != written) std::abort();
 
     // Written as the file holds it, and read back the way loading does.
     const auto units = engine::utf::toUtf16(written);
     if (!units) std::abort();
-    const std::string onDisk = engine::utf::toUtf8(ArchivoDatos::Encriptar(*units));
+    const std::string onDisk = engine::utf::toUtf8(savefile::Encriptar(*units));
     const auto scrambled = engine::utf::toUtf16(onDisk);
-    if (!scrambled || engine::utf::toUtf8(ArchivoDatos::Encriptar(*scrambled)) != written) std::abort();
+    if (!scrambled || engine::utf::toUtf8(savefile::Encriptar(*scrambled)) != written) std::abort();
 }
 } // namespace
 
@@ -45,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     roundTrip(bytes);
     if (auto units = engine::utf::toUtf16(bytes))
-        roundTrip(engine::utf::toUtf8(ArchivoDatos::Encriptar(*units)));
+        roundTrip(engine::utf::toUtf8(savefile::Encriptar(*units)));
     return 0;
 }

@@ -4,7 +4,7 @@
 #include <random>
 #include <sstream>
 
-#include "CargarYGuardar/ArchivoDatos.h"
+#include "CargarYGuardar/SaveFile.h"
 #include "Engine/Platform/NumberFormat.h"
 #include "Engine/Serialization/Utf.h"
 #include "RunStatics.h"
@@ -12,7 +12,7 @@
 #include "Scenes/MenuScene.h"
 
 void PrintTo(const CargarYGuardar::DatosAGuardar& d, std::ostream* os) {
-    *os << d.ToJson();
+    *os << d.toJson();
 }
 
 namespace gamecore {
@@ -72,7 +72,7 @@ std::string GameCoreTest::readSave() const {
     if (!units) return "";
     std::u16string plain = *units;
     for (char16_t& u : plain)
-        u = static_cast<char16_t>(u ^ ArchivoDatos::ClavePorDefecto);
+        u = static_cast<char16_t>(u ^ savefile::kDefaultKey);
     return engine::utf::toUtf8(plain);
 }
 
@@ -80,7 +80,7 @@ void GameCoreTest::writeSave(std::string_view json) const {
     auto units = engine::utf::toUtf16(json);
     ASSERT_TRUE(units);
     for (char16_t& u : *units)
-        u = static_cast<char16_t>(u ^ ArchivoDatos::ClavePorDefecto);
+        u = static_cast<char16_t>(u ^ savefile::kDefaultKey);
     writeRaw(savePath(), engine::utf::toUtf8(*units));
 }
 

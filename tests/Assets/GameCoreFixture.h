@@ -46,7 +46,7 @@ protected:
     std::string readRaw(const std::filesystem::path& path) const;
 
     CargarYGuardar::DatosAGuardar current() const {
-        return CargarYGuardar::DatosAGuardar::DesdeValoresActuales();
+        return CargarYGuardar::DatosAGuardar::fromCurrentValues();
     }
     // The same record with every value different from the no-file values and from its
     // neighbours, 0.7 and a drifted damage included.

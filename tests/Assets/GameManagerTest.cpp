@@ -189,11 +189,11 @@ TEST_F(GameManagerTest, ErasingProgressKeepsSkinsRecordAndQuality) {
     forgetSave();
 
     tap("BotonBorrarPartida");
-    tap("BotonBorrarSi"); // the control asks first
+    tap("BotonBorrarSi");  // the control asks first
     EXPECT_FALSE(saved()); // the reloaded scene saves
     stepFrame();
 
-    Datos expected = Datos::ValoresSinArchivo();
+    Datos expected = Datos::noFileValues();
     expected.HordaRecord = 40;
     expected.CalidadGrafica = 4;
     expected.NumeroParaIniciar = 3;
@@ -202,7 +202,7 @@ TEST_F(GameManagerTest, ErasingProgressKeepsSkinsRecordAndQuality) {
     expected.Pistola3Comprado = true;
     EXPECT_EQ(current(), expected);
     std::string error;
-    EXPECT_EQ(Datos::FromJson(readSave(), error), expected);
+    EXPECT_EQ(Datos::fromJson(readSave(), error), expected);
     EXPECT_EQ(text("MonedasText"), ": 0");
     EXPECT_TRUE(interactable("BotonComprarQuitarAnuncios"));
 }

@@ -26,7 +26,7 @@ TEST_F(RunStaticsTest, ResetAllRestoresTheDeclaredValues) {
 // Every saved value is listed by its owner: a run after another starts from the empty record.
 TEST_F(RunStaticsTest, EverySavedValueAndThePerRunStateComeBack) {
     loadMenu();
-    distinctValues().CopiarAValoresActuales();
+    distinctValues().copyToCurrentValues();
     GameManager::Silenciar = true;
     GameManager::TiempoDeJuego = 99;
     GameManager::PrimerAnuncioVisto = GameManager::CuartoAnuncioVisto = true;

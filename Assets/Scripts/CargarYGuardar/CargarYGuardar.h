@@ -1,11 +1,11 @@
 #pragma once
 // The save component. The whole saved game is "datos.json" in the private data folder: the 38
-// game-wide values of the record below as compact JSON, scrambled (see ArchivoDatos.h).
+// game-wide values of the record below as compact JSON, scrambled (see SaveFile.h).
 //
 // At its creation it converts older save files (through `migrador`) and, if it is the first save
 // component of the run, loads the file into the game-wide values; creation comes before every
 // start, so every start sees the loaded values. A file that cannot be read as a save (one larger
-// than ArchivoDatos::kMaxBytes included) is moved aside under a new name (never overwritten) and
+// than savefile::kMaxBytes included) is moved aside under a new name (never overwritten) and
 // the game starts from the no-file values. A save that lacks a member, or has one the record does
 // not know, loads as it is, but a copy of its bytes is kept beside it first, with an error line:
 // one damaged byte in a name would otherwise cost a value without a word. A file that is there but
@@ -35,11 +35,11 @@ public:
         bool operator==(const DatosAGuardar&) const = default;
 
         // A copy of the current game-wide values, each from the value of the same name.
-        static DatosAGuardar DesdeValoresActuales();
+        static DatosAGuardar fromCurrentValues();
         // What a game without a save file starts with: the starting equipment.
-        static DatosAGuardar ValoresSinArchivo();
+        static DatosAGuardar noFileValues();
         // Puts every field into the game-wide value of the same name.
-        void CopiarAValoresActuales() const;
+        void copyToCurrentValues() const;
 
         // Calls f(key, field, legacy record) for every field, in the order of the file.
         template <class F>
@@ -54,12 +54,12 @@ public:
         }
 
         // Compact JSON: every field in order, floats in the shortest form that reads back exactly.
-        std::string ToJson() const;
+        std::string toJson() const;
         // Members in any order; unknown ones are ignored and missing ones stay 0 or false. A text
         // that is not one JSON object, or a member of the wrong type, gives nullopt and `error`.
-        // When `extrano` is given it receives which members were unknown or missing ("" when none).
-        static std::optional<DatosAGuardar> FromJson(std::string_view json, std::string& error,
-                                                     std::string* extrano = nullptr);
+        // When `oddMembers` is given it receives which members were unknown or missing ("" when none).
+        static std::optional<DatosAGuardar> fromJson(std::string_view json, std::string& error,
+                                                     std::string* oddMembers = nullptr);
     };
 
     static inline engine::Ref<CargarYGuardar> instance;
@@ -79,7 +79,7 @@ public:
 
 private:
     // The file every save goes to, set by each save component at its creation; the scrambler is
-    // ArchivoDatos::Encriptar, shared with the conversion of older files.
+    // savefile::Encriptar, shared with the conversion of older files.
     static inline std::filesystem::path rutaArchivoJson;
     // Set when the file must not be saved over in this run (it could not be opened, or the copy of
     // a file with odd members could not be kept).

@@ -7,8 +7,8 @@
 #include "CargarYGuardar/SavedFields.h"
 
 struct LegacyDatos {
-    std::string_view Nombre;
-    LegacyRecord registro;
+    std::string_view name;
+    LegacyRecord record;
 };
 
 inline constexpr LegacyDatos LegacyDatosBase{"LegacyDatosBase", LegacyRecord::Base};

@@ -8,16 +8,16 @@
 std::optional<std::string> MigracionBinder::BindToType(std::string_view, std::string_view typeName) const {
     // The first text that the stored name contains decides; whatever stands around it (a
     // namespace in front, say) does not matter.
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> tabla = {{
-        {"CargarYGuardarTiendaPerzonalizarEquipo+DatosAGuardar", LegacyDatosTiendaEquipo.Nombre},
-        {"CargarYGuardarTienda+DatosAGuardar", LegacyDatosTienda.Nombre},
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kBindings = {{
+        {"CargarYGuardarTiendaPerzonalizarEquipo+DatosAGuardar", LegacyDatosTiendaEquipo.name},
+        {"CargarYGuardarTienda+DatosAGuardar", LegacyDatosTienda.name},
         {"CargarYGuardarRifleFrancotiradorPerzonalizarEquipo+DatosAGuardar",
-         LegacyDatosRifleFrancotirador.Nombre},
-        {"CargarYGuardarRifleAsaltoPerzonalizarEquipo+DatosAGuardar", LegacyDatosRifleAsalto.Nombre},
-        {"CargarYGuardarPistolaPerzonalizarEquipo+DatosAGuardar", LegacyDatosPistola.Nombre},
-        {"CargarYGuardar+DatosAGuardar", LegacyDatosBase.Nombre},
+         LegacyDatosRifleFrancotirador.name},
+        {"CargarYGuardarRifleAsaltoPerzonalizarEquipo+DatosAGuardar", LegacyDatosRifleAsalto.name},
+        {"CargarYGuardarPistolaPerzonalizarEquipo+DatosAGuardar", LegacyDatosPistola.name},
+        {"CargarYGuardar+DatosAGuardar", LegacyDatosBase.name},
     }};
-    for (const auto& [contiene, registro] : tabla)
-        if (typeName.find(contiene) != std::string_view::npos) return std::string(registro);
+    for (const auto& [text, record] : kBindings)
+        if (typeName.find(text) != std::string_view::npos) return std::string(record);
     return std::nullopt;
 }

@@ -19,8 +19,8 @@
 
 class MigradorDeDatos : public engine::Behaviour {
 public:
-    static constexpr std::string_view MarcaDatosMigrados = "DatosMigrados_Unificados";
-    static constexpr std::string_view MarcaJsonEncriptado = "JsonEncriptado";
+    static constexpr std::string_view kDatConvertedMarker = "DatosMigrados_Unificados";
+    static constexpr std::string_view kJsonScrambledMarker = "JsonEncriptado";
 
     // Both steps, in order; each returns at once when its marker holds 1.
     void MigrarDatos();

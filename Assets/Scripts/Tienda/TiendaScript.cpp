@@ -243,7 +243,7 @@ void TiendaScript::writeToFirearm(int Tipo) {
 
 void TiendaScript::TiendaBorrarPartida() {
     // A new game's weapon values: the no-file value of every saved row this class owns.
-    const auto d = CargarYGuardar::DatosAGuardar::ValoresSinArchivo();
+    const auto d = CargarYGuardar::DatosAGuardar::noFileValues();
 #define BODYGUARD_RESET_SHOP(type, name, owner, noFile, legacy)                                              \
     if constexpr (std::is_same_v<owner, TiendaScript>) owner::name = d.name;
     BODYGUARD_SAVED_FIELDS(BODYGUARD_RESET_SHOP)

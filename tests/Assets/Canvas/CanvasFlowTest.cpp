@@ -24,7 +24,7 @@ protected:
     bool reloaded() { return world().findIncludingInactive("Marca") == nullptr; }
     int savedNextLevel() {
         std::string error;
-        auto d = CargarYGuardar::DatosAGuardar::FromJson(readSave(), error);
+        auto d = CargarYGuardar::DatosAGuardar::fromJson(readSave(), error);
         return d ? d->NumeroParaIniciar : -100;
     }
 };

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "CargarYGuardar/ArchivoDatos.h"
+#include "CargarYGuardar/SaveFile.h"
 #include "CargarYGuardar/CargarYGuardar.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Settings.h"
@@ -40,7 +40,7 @@ void expectSameBits(const Datos& a, const Datos& b) {
 
 TEST_F(CargarYGuardarTest, FirstStartTakesTheNoFileValuesAndWritesThemScrambled) {
     loadMenu();
-    EXPECT_EQ(current(), Datos::ValoresSinArchivo());
+    EXPECT_EQ(current(), Datos::noFileValues());
     EXPECT_EQ(readSave(), kDefaultsJson);
 
     // On disk: no byte-order mark, no plain brace, and one unit per character of the JSON.
@@ -56,7 +56,7 @@ TEST_F(CargarYGuardarTest, FirstStartTakesTheNoFileValuesAndWritesThemScrambled)
 TEST_F(CargarYGuardarTest, EveryValueSurvivesASaveAndTheNextRun) {
     loadMenu();
     const Datos values = distinctValues();
-    values.CopiarAValoresActuales();
+    values.copyToCurrentValues();
     CargarYGuardar::Guardar();
     EXPECT_NE(readSave().find(R"("DanoRifle":0.7,)"), std::string::npos);
 
@@ -93,7 +93,7 @@ TEST_F(CargarYGuardarTest, ReaderTakesMembersInAnyOrderIgnoresUnknownOnesAndZero
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
-        auto d = Datos::FromJson(c.json, error);
+        auto d = Datos::fromJson(c.json, error);
         ASSERT_TRUE(d) << error;
         expectSameBits(*d, c.expected);
     }
@@ -110,7 +110,7 @@ TEST_F(CargarYGuardarTest, StaleTemporaryFilesGoAtTheFirstLoad) {
 
 TEST_F(CargarYGuardarTest, TwoSavesWithoutAChangeWriteTheSameBytes) {
     loadMenu();
-    distinctValues().CopiarAValoresActuales();
+    distinctValues().copyToCurrentValues();
     CargarYGuardar::Guardar();
     const std::string first = readRaw(savePath());
     CargarYGuardar::Guardar();
@@ -122,19 +122,19 @@ TEST_F(CargarYGuardarTest, ScramblerIsItsOwnInverseAndTouchesOnlyTheLowByte) {
     std::u16string every;
     for (char32_t u = 0; u <= 0xFFFF; ++u)
         every.push_back(static_cast<char16_t>(u));
-    const std::u16string once = ArchivoDatos::Encriptar(every);
+    const std::u16string once = savefile::Encriptar(every);
     ASSERT_EQ(once.size(), every.size());
     for (std::size_t i = 0; i < every.size(); ++i) {
         ASSERT_EQ(once[i] & 0xFF00, every[i] & 0xFF00);
         ASSERT_NE(once[i], every[i]);
     }
-    EXPECT_EQ(ArchivoDatos::Encriptar(once), every);
+    EXPECT_EQ(savefile::Encriptar(once), every);
 
     // Through the disk form: text with accents, a "ñ" and a character outside the basic plane.
     const std::string texto = "Políticas, año 🎯 {\"a\":1}";
-    ArchivoDatos::EscribirEncriptado(dataDir / "x.json", texto);
+    savefile::writeScrambled(dataDir / "x.json", texto);
     std::string error;
-    EXPECT_EQ(ArchivoDatos::LeerDesencriptado(dataDir / "x.json", error), texto) << error;
+    EXPECT_EQ(savefile::readUnscrambled(dataDir / "x.json", error), texto) << error;
 }
 
 TEST_F(CargarYGuardarTest, ALaterSaveComponentOfTheRunDoesNotReload) {
@@ -183,7 +183,7 @@ TEST_F(CargarYGuardarTest, ADamagedSaveIsSetAsideAndTheGameStartsFresh) {
         ASSERT_TRUE(engine::files::exists(aside));
         EXPECT_EQ(readRaw(aside), c.bytes);
         EXPECT_TRUE(log.contains("set aside as", engine::LogLevel::Error));
-        EXPECT_EQ(current(), Datos::ValoresSinArchivo());
+        EXPECT_EQ(current(), Datos::noFileValues());
         EXPECT_EQ(readSave(), kDefaultsJson);
     }
 }
@@ -196,24 +196,24 @@ TEST_F(CargarYGuardarTest, ARecordOfTheWrongShapeIsDamaged) {
           "x"}) {
         SCOPED_TRACE(json);
         std::string error;
-        EXPECT_FALSE(Datos::FromJson(json, error));
+        EXPECT_FALSE(Datos::fromJson(json, error));
         EXPECT_FALSE(error.empty());
     }
 }
 
 TEST_F(CargarYGuardarTest, TheScramblingByteIsASetting) {
-    engine::Settings::of(world()).setInt(ArchivoDatos::ClaveAjuste, 0x33);
+    engine::Settings::of(world()).setInt(savefile::kKeySetting, 0x33);
     loadMenu();
     std::string error;
-    auto plain = ArchivoDatos::LeerDesencriptado(savePath(), error);
+    auto plain = savefile::readUnscrambled(savePath(), error);
     ASSERT_TRUE(plain);
     EXPECT_EQ(*plain, kDefaultsJson);
     EXPECT_NE(readSave(), kDefaultsJson); // not the default byte
 
     // A stored value that is no nonzero byte falls back to the built-in one.
     for (int bad : {0, 256, -1}) {
-        engine::Settings::of(world()).setInt(ArchivoDatos::ClaveAjuste, bad);
-        EXPECT_EQ(ArchivoDatos::Clave(), ArchivoDatos::ClavePorDefecto);
+        engine::Settings::of(world()).setInt(savefile::kKeySetting, bad);
+        EXPECT_EQ(savefile::key(), savefile::kDefaultKey);
     }
 }
 
@@ -236,16 +236,16 @@ protected:
 // the game starts fresh. Up to the cap it is an ordinary save.
 TEST_F(CargarYGuardarFilesTest, ASaveLargerThanTheCapIsDamaged) {
     Datos values = distinctValues();
-    const std::string json = values.ToJson();
-    for (std::size_t size : {ArchivoDatos::kMaxBytes, ArchivoDatos::kMaxBytes + 1}) {
+    const std::string json = values.toJson();
+    for (std::size_t size : {savefile::kMaxBytes, savefile::kMaxBytes + 1}) {
         SCOPED_TRACE(size);
         newRun();
         engine::files::remove(dataDir / "datos.json.damaged-1");
         writeSave(json + std::string(size - json.size(), ' '));
         log.clear();
         loadMenu();
-        const bool tooLarge = size > ArchivoDatos::kMaxBytes;
-        EXPECT_EQ(current(), tooLarge ? Datos::ValoresSinArchivo() : values);
+        const bool tooLarge = size > savefile::kMaxBytes;
+        EXPECT_EQ(current(), tooLarge ? Datos::noFileValues() : values);
         EXPECT_EQ(engine::files::exists(dataDir / "datos.json.damaged-1"), tooLarge);
         EXPECT_EQ(errors().size(), tooLarge ? 1u : 0u);
     }
@@ -281,7 +281,7 @@ TEST_F(CargarYGuardarFilesTest, AFileThatCannotBeOpenedIsLeftAloneForTheRun) {
 // both), loads as the reading rules say, but with one error line and the file's bytes kept beside
 // it before the start's save writes over them.
 TEST_F(CargarYGuardarFilesTest, ASaveWithOddMembersIsKeptBesideBeforeItIsSavedOver) {
-    const std::string full = distinctValues().ToJson();
+    const std::string full = distinctValues().toJson();
     std::string renamed = full, extra = full, missing = full;
     renamed.replace(renamed.find("\"Monedas\""), 9, "\"MonedaI\"");
     extra.insert(1, "\"Nuevo\":1,");
@@ -305,7 +305,7 @@ TEST_F(CargarYGuardarFilesTest, ASaveWithOddMembersIsKeptBesideBeforeItIsSavedOv
         log.clear();
         loadMenu();
         std::string error;
-        EXPECT_EQ(current(), Datos::FromJson(c.json, error).value());
+        EXPECT_EQ(current(), Datos::fromJson(c.json, error).value());
         if (!c.named) {
             EXPECT_EQ(errors(), std::vector<std::string>{});
             EXPECT_FALSE(engine::files::exists(dataDir / "datos.json.damaged-1"));
@@ -314,7 +314,7 @@ TEST_F(CargarYGuardarFilesTest, ASaveWithOddMembersIsKeptBesideBeforeItIsSavedOv
         EXPECT_EQ(readRaw(dataDir / "datos.json.damaged-1"), bytes);
         ASSERT_EQ(errors().size(), 1u);
         EXPECT_NE(errors()[0].find(c.named), std::string::npos) << errors()[0];
-        EXPECT_EQ(readSave(), current().ToJson()); // the start saved over the original
+        EXPECT_EQ(readSave(), current().toJson()); // the start saved over the original
     }
 }
 

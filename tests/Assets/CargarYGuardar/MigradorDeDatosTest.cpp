@@ -141,7 +141,7 @@ std::vector<LegacyFile> baseAndPistol() {
     return {six[0], six[3]};
 }
 Datos convertedBaseAndPistol() {
-    Datos d = Datos::ValoresSinArchivo();
+    Datos d = Datos::noFileValues();
     d.Monedas = 4321;
     d.AnunciosEliminadosComprado = true;
     d.CalidadGrafica = 0;
@@ -175,7 +175,7 @@ protected:
     int marker(std::string_view key) { return engine::Settings::of(world()).getInt(key, -99); }
     Datos fromFile() {
         std::string error;
-        auto d = Datos::FromJson(readSave(), error);
+        auto d = Datos::fromJson(readSave(), error);
         EXPECT_TRUE(d) << error;
         return d.value_or(Datos{});
     }
@@ -184,12 +184,12 @@ protected:
 TEST_F(MigradorTest, AFreshInstallationWritesNothingAndSetsBothMarkers) {
     createSaveComponent();
     EXPECT_FALSE(engine::files::exists(savePath()));
-    EXPECT_EQ(marker(MigradorDeDatos::MarcaDatosMigrados), 1);
-    EXPECT_EQ(marker(MigradorDeDatos::MarcaJsonEncriptado), 1);
-    EXPECT_EQ(current(), Datos::ValoresSinArchivo());
+    EXPECT_EQ(marker(MigradorDeDatos::kDatConvertedMarker), 1);
+    EXPECT_EQ(marker(MigradorDeDatos::kJsonScrambledMarker), 1);
+    EXPECT_EQ(current(), Datos::noFileValues());
     // The markers are on disk, not only in memory.
     newRun();
-    EXPECT_EQ(marker(MigradorDeDatos::MarcaDatosMigrados), 1);
+    EXPECT_EQ(marker(MigradorDeDatos::kDatConvertedMarker), 1);
 }
 
 TEST_F(MigradorTest, AllSixFilesBecomeOneScrambledSaveAndGo) {
@@ -244,13 +244,13 @@ TEST_F(MigradorTest, UnconvertibleFilesAreSetAsideAndTheOthersStillConvert) {
                   std::string(c.bytes.begin(), c.bytes.end()));
         engine::files::remove(dataDir / "datosTienda.dat.damaged-1");
         EXPECT_TRUE(log.contains("datosTienda.dat could not be converted", engine::LogLevel::Error));
-        Datos expected = Datos::ValoresSinArchivo();
+        Datos expected = Datos::noFileValues();
         expected.Monedas = 4321;
         expected.AnunciosEliminadosComprado = true;
         expected.CalidadGrafica = 0;
         expected.HordaRecord = 77;
         EXPECT_EQ(fromFile(), expected);
-        engine::Settings::of(world()).setInt(MigradorDeDatos::MarcaDatosMigrados, 0);
+        engine::Settings::of(world()).setInt(MigradorDeDatos::kDatConvertedMarker, 0);
         engine::Settings::of(world()).save();
     }
 }
@@ -284,7 +284,7 @@ TEST_F(MigradorTest, AKillAtAnyStepOfTheConversionLosesNoValue) {
         createSaveComponent();
         EXPECT_EQ(current(), convertedSix());
         EXPECT_EQ(fromFile(), convertedSix());
-        EXPECT_EQ(marker(MigradorDeDatos::MarcaDatosMigrados), 1);
+        EXPECT_EQ(marker(MigradorDeDatos::kDatConvertedMarker), 1);
         EXPECT_EQ(oldFilesInPlace(), std::vector<std::string>{});
 
         GameManager::Monedas += 1000;
@@ -317,7 +317,7 @@ TEST_F(MigradorTest, AMarkerThatCouldNotBeSavedNeverBringsTheOldFilesBack) {
     EXPECT_EQ(oldFilesInPlace(), std::vector<std::string>{});
     const auto old = baseFile();
     EXPECT_EQ(readRaw(dataDir / "datos.dat.old-1"), std::string(old.begin(), old.end())); // kept, unread
-    EXPECT_EQ(marker(MigradorDeDatos::MarcaDatosMigrados), 1);
+    EXPECT_EQ(marker(MigradorDeDatos::kDatConvertedMarker), 1);
 }
 
 // Every state a start can find: the marker absent or set, all, some or none of the older files,
@@ -341,13 +341,13 @@ TEST_F(MigradorTest, OlderFilesNeverGoOverANewerSave) {
                                            : files == 2 ? baseAndPistol()
                                                         : std::vector<LegacyFile>{})
                     place(f);
-                if (hasNewer) writeSave(newer.ToJson());
+                if (hasNewer) writeSave(newer.toJson());
                 if (marked) {
-                    engine::Settings::of(world()).setInt(MigradorDeDatos::MarcaDatosMigrados, 1);
+                    engine::Settings::of(world()).setInt(MigradorDeDatos::kDatConvertedMarker, 1);
                     engine::Settings::of(world()).save();
                 }
                 const Datos expected = hasNewer               ? newer
-                                       : marked || files == 0 ? Datos::ValoresSinArchivo()
+                                       : marked || files == 0 ? Datos::noFileValues()
                                        : files == 6           ? convertedSix()
                                                               : convertedBaseAndPistol();
                 createSaveComponent();
@@ -371,7 +371,7 @@ TEST_F(MigradorTest, AConversionThatCannotWriteItsSaveKeepsTheOldFilesAndTheirVa
     fileseam::renameFailsOnto = "datos.json";
     createSaveComponent();
     EXPECT_TRUE(exists("datos.dat"));
-    EXPECT_NE(marker(MigradorDeDatos::MarcaDatosMigrados), 1);
+    EXPECT_NE(marker(MigradorDeDatos::kDatConvertedMarker), 1);
     EXPECT_EQ(GameManager::Monedas, 4321);
     EXPECT_EQ(GameManager::HordaRecord, 77);
 
@@ -389,12 +389,12 @@ TEST_F(MigradorTest, OnlyAMarkerOfOneStopsAStep) {
         newRun();
         engine::files::remove(savePath());
         place(allSix()[0]);
-        engine::Settings::of(world()).setInt(MigradorDeDatos::MarcaDatosMigrados, value);
+        engine::Settings::of(world()).setInt(MigradorDeDatos::kDatConvertedMarker, value);
         createSaveComponent();
         EXPECT_FALSE(exists("datos.dat"));
         EXPECT_EQ(exists("datos.dat.old-1"), value == 1);
         EXPECT_EQ(GameManager::Monedas, value == 1 ? 0 : 4321);
-        EXPECT_EQ(marker(MigradorDeDatos::MarcaDatosMigrados), 1);
+        EXPECT_EQ(marker(MigradorDeDatos::kDatConvertedMarker), 1);
         engine::files::remove(dataDir / "datos.dat.old-1");
     }
 }
@@ -403,20 +403,20 @@ TEST_F(MigradorTest, APlainSaveIsScrambledInPlaceOnce) {
     Datos saved;
     saved.Monedas = 812;
     saved.DanoFusil = 0.9f;
-    const std::string plain = "\n  " + saved.ToJson() + "\r\n";
+    const std::string plain = "\n  " + saved.toJson() + "\r\n";
     writeRaw(savePath(), plain);
     createSaveComponent();
     EXPECT_EQ(readSave(), plain); // the whole text, blanks included
     EXPECT_EQ(GameManager::Monedas, 812);
-    EXPECT_EQ(marker(MigradorDeDatos::MarcaJsonEncriptado), 1);
+    EXPECT_EQ(marker(MigradorDeDatos::kJsonScrambledMarker), 1);
 
     // A scrambled file and the marker unset: left as it is.
     newRun();
     const std::string before = readRaw(savePath());
-    engine::Settings::of(world()).setInt(MigradorDeDatos::MarcaJsonEncriptado, 0);
+    engine::Settings::of(world()).setInt(MigradorDeDatos::kJsonScrambledMarker, 0);
     createSaveComponent();
     EXPECT_EQ(readRaw(savePath()), before);
-    EXPECT_EQ(marker(MigradorDeDatos::MarcaJsonEncriptado), 1);
+    EXPECT_EQ(marker(MigradorDeDatos::kJsonScrambledMarker), 1);
 
     // The marker at 1: a plain file stays plain (and so cannot be loaded: it is set aside).
     newRun();

@@ -22,11 +22,11 @@ protected:
     void saveRecord(int record) {
         Datos d = current();
         d.HordaRecord = record;
-        writeSave(d.ToJson());
+        writeSave(d.toJson());
     }
     int savedRecord() {
         std::string error;
-        auto d = Datos::FromJson(readSave(), error);
+        auto d = Datos::fromJson(readSave(), error);
         EXPECT_TRUE(d) << error;
         return d ? d->HordaRecord : -1;
     }

@@ -28,7 +28,7 @@ protected:
     }
     Datos saved() {
         std::string error;
-        auto d = Datos::FromJson(readSave(), error);
+        auto d = Datos::fromJson(readSave(), error);
         EXPECT_TRUE(d) << error << "\n" << readRaw(dataDir / "run.out");
         return d.value_or(Datos{});
     }
@@ -36,12 +36,12 @@ protected:
 
 TEST_F(MenuRunTest, AFirstRunWritesTheNewGameAndTheNextRunKeepsItsProgress) {
     ASSERT_EQ(run("frames 2\nexpect-scene Menu\nquit\n"), 0) << readRaw(dataDir / "run.out");
-    EXPECT_EQ(saved(), Datos::ValoresSinArchivo());
+    EXPECT_EQ(saved(), Datos::noFileValues());
     EXPECT_EQ(readRaw(savePath()).find('{'), std::string::npos);
 
     ASSERT_EQ(run("frames 2\nsend GameManager SumaMonedas 1250\nquit\n"), 0);
     ASSERT_EQ(run("frames 2\nexpect-text MonedasText \": 1250\"\nquit\n"), 0) << readRaw(dataDir / "run.out");
-    Datos expected = Datos::ValoresSinArchivo();
+    Datos expected = Datos::noFileValues();
     expected.Monedas = 1250;
     EXPECT_EQ(saved(), expected);
 }

@@ -73,7 +73,7 @@ bool ShopTest::saved() const {
 
 CargarYGuardar::DatosAGuardar ShopTest::savedRecord() {
     std::string error;
-    auto d = CargarYGuardar::DatosAGuardar::FromJson(readSave(), error);
+    auto d = CargarYGuardar::DatosAGuardar::fromJson(readSave(), error);
     EXPECT_TRUE(d) << error;
     return d.value_or(CargarYGuardar::DatosAGuardar{});
 }

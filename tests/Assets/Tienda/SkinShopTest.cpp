@@ -148,12 +148,12 @@ TEST_F(SkinShopTest, NumbersOutsideOneToThreeOnlySave) {
 }
 
 TEST_F(SkinShopTest, TheSavedChoiceIsAppliedAtStartWhateverItOwnsAndOnlyWhenItIsANumberOfOneToThree) {
-    Datos d = Datos::ValoresSinArchivo();
+    Datos d = Datos::noFileValues();
     d.UltimoGuanteEquipado = 0;
     d.UltimaPistolaEquipado = 7;
     d.UltimoRifleAsaltoEquipado = 3; // not owned
     d.Guante2Comprado = true;
-    writeSave(d.ToJson());
+    writeSave(d.toJson());
     loadRealLevel();
     EXPECT_EQ(labels(kItems[0]), (Strings{"Comprado", "Comprado", "5000 monedas"}));
     EXPECT_NE(skinOf("GuantesCuchillo").rfind("Color", 0), 0u) << "the scene's material stays";
@@ -164,12 +164,12 @@ TEST_F(SkinShopTest, TheSavedChoiceIsAppliedAtStartWhateverItOwnsAndOnlyWhenItIs
 }
 
 TEST_F(SkinShopTest, ANegativeBalanceRefusesEvenTheFreeSkin) {
-    Datos d = Datos::ValoresSinArchivo();
+    Datos d = Datos::noFileValues();
     d.Monedas = -5;
     d.Guante1Comprado = false;
     d.UltimoGuanteEquipado = 2;
     d.Guante2Comprado = true;
-    writeSave(d.ToJson());
+    writeSave(d.toJson());
     loadRealLevel();
     sounds();
     tap("BotonGuante1");

@@ -236,7 +236,7 @@ TEST_F(TiendaScriptTest, AnUnownedSniperRifleIsUpgradedWhenTheOperationIsReached
 TEST_F(TiendaScriptTest, ErasingProgressResetsTheSeventeenValuesAndLeavesTheSkins) {
     Datos d = distinctValues();
     d.Monedas = 5000;
-    writeSave(d.ToJson());
+    writeSave(d.toJson());
     loadMenu();
     tap("BotonBorrarPartida");
     tap("BotonBorrarSi");
@@ -244,7 +244,7 @@ TEST_F(TiendaScriptTest, ErasingProgressResetsTheSeventeenValuesAndLeavesTheSkin
     EXPECT_EQ(text("PistolaNivelText"), "Nivel 7");
     stepFrame();
 
-    Datos expected = Datos::ValoresSinArchivo();
+    Datos expected = Datos::noFileValues();
     for (auto field : {&Datos::CalidadGrafica, &Datos::HordaRecord, &Datos::NumeroParaIniciar,
                        &Datos::UltimoGuanteEquipado, &Datos::UltimoRifleFrancotiradorEquipado,
                        &Datos::UltimoRifleAsaltoEquipado, &Datos::UltimaPistolaEquipado})
@@ -267,7 +267,7 @@ TEST_F(TiendaScriptTest, ErasingProgressResetsTheSeventeenValuesAndLeavesTheSkin
 }
 
 TEST_F(TiendaScriptTest, ALevelsFirearmsStartWithTheShopsMagazineReserveAndDamage) {
-    Datos d = Datos::ValoresSinArchivo();
+    Datos d = Datos::noFileValues();
     d.DanoPistola = 1.25f;
     d.TamanoCargador = 13;
     d.BalasTotales = 205;
@@ -277,7 +277,7 @@ TEST_F(TiendaScriptTest, ALevelsFirearmsStartWithTheShopsMagazineReserveAndDamag
     d.DanoRifle = 6;
     d.TamanoCargadorRifle = 16;
     d.BalasTotalesRifle = 60;
-    writeSave(d.ToJson());
+    writeSave(d.toJson());
     loadRealLevel();
     stepFrame();
     EXPECT_EQ(text("ammoText"), "13 / 205");
