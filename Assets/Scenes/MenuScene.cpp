@@ -48,7 +48,7 @@ GameObject& eraseConfirmation(engine::World& world, CanvasScript& canvas) {
     panel.addComponent<engine::Image>().setColor({0, 0, 0, 0.6f});
     panel.addComponent<engine::Panel>();
     GameObject& box = ui::placed(world, panel, "CuadroBorrarPartida", kMiddle, {0, 0}, {900, 420});
-    box.addComponent<engine::Image>().setColor({0.12f, 0.12f, 0.16f, 0.98f});
+    box.addComponent<engine::Image>().setColor({0.12f, 0.12f, 0.16f, 1.f});
     ui::label(world, box, "TextoBorrarPartidaPregunta", "¿Borrar la partida?", kMiddle, {0, 80}, {860, 100},
               44);
     GameObject& yes = ui::placed(world, box, "BotonBorrarSi", kMiddle, {-200, -110}, {300, 100});

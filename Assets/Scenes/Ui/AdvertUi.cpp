@@ -22,7 +22,7 @@ void buildAdvertControls(engine::World& world, CanvasScript& canvas, engine::Gam
 
     engine::GameObject& panel =
         ui::placed(world, canvasObject, "PanelRecompensa", kMiddle, {0, 0}, {900, 420});
-    panel.addComponent<engine::Image>().setColor({0.08f, 0.08f, 0.08f, 0.95f});
+    panel.addComponent<engine::Image>().setColor({0.08f, 0.08f, 0.08f, 1.f}); // nothing beneath reads through
     panel.addComponent<engine::Panel>();
     ui::label(world, panel, "TextoRecompensa", "¡Recompensa! +500 monedas", kMiddle, {0, 80}, {860, 100}, 44);
     engine::GameObject& close =

@@ -22,7 +22,8 @@ using ui::label;
 using ui::placed;
 
 using namespace scenes::ui::anchors;
-constexpr Color kDialogueFace{0.12f, 0.12f, 0.16f, 0.95f};
+// Opaque, so no label beneath a dialogue reads through it.
+constexpr Color kDialogueFace{0.12f, 0.12f, 0.16f, 1.f};
 constexpr Color kGo{0.2f, 0.5f, 0.2f, 0.9f};
 constexpr Color kPlain{0.25f, 0.25f, 0.3f, 0.9f};
 constexpr Color kStop{0.5f, 0.2f, 0.2f, 0.9f};
