@@ -14,6 +14,7 @@ void FigurePoser::setLayer(const AnimatorLayer* layer) {
     poses_ = layer && std::any_of(layer->states.begin(), layer->states.end(),
                                   [](const AnimatorState& s) { return s.clip != nullptr; });
     figure_ = nullptr;
+    boundParts_ = 0;
     forget();
 }
 
@@ -24,25 +25,34 @@ void FigurePoser::forget() {
 
 MultiPartRenderer* FigurePoser::figure(GameObject& object) {
     if (!poses_) return nullptr;
-    if (sought_) return figure_.get();
-    sought_ = true;
-    MultiPartRenderer* found = object.getComponent<MultiPartRenderer>();
-    if (found && found == figure_.get()) return found;
-    figure_ = found;
+    if (!sought_) {
+        sought_ = true;
+        MultiPartRenderer* found = object.getComponent<MultiPartRenderer>();
+        if (found != figure_.get()) {
+            figure_ = found;
+            boundParts_ = 0;
+        }
+    }
+    MultiPartRenderer* f = figure_.get();
+    // Track names are looked up once per set of parts: a name the figure lacks is said once and
+    // left out.
+    if (f && boundParts_ != f->partsVersion()) bind(*f, object);
+    return f;
+}
+
+void FigurePoser::bind(MultiPartRenderer& figure, GameObject& object) {
+    boundParts_ = figure.partsVersion();
     parts_.clear();
-    if (!found) return nullptr;
-    // Track names are looked up once per figure: a name it lacks is said once and left out.
     for (const AnimatorState& s : layer_->states) {
         std::vector<int>& parts = parts_.emplace_back();
         if (!s.clip) continue;
         for (const PartTrack& t : s.clip->tracks) {
-            parts.push_back(figure_->findPart(t.part));
+            parts.push_back(figure.findPart(t.part));
             if (parts.back() < 0)
                 Log::error("animator on " + object.name() + ": state '" + s.name + "' moves part '" + t.part +
                            "', which the figure does not have; left out");
         }
     }
-    return figure_.get();
 }
 
 void FigurePoser::entered(GameObject& object, float fade) {

@@ -31,13 +31,16 @@ public:
 
 private:
     MultiPartRenderer* figure(GameObject& object);
+    void bind(MultiPartRenderer& figure, GameObject& object);
 
     const AnimatorLayer* layer_ = nullptr;
     bool poses_ = false;
     bool sought_ = false;
     Ref<MultiPartRenderer> figure_;
-    // Per state, per track of its clip: the part it moves, or -1 (a name the figure lacks).
+    // Per state, per track of its clip: the part it moves, or -1 (a name the figure lacks); for
+    // the figure's parts as they were at boundParts_ (0: not looked up).
     std::vector<std::vector<int>> parts_;
+    unsigned boundParts_ = 0;
     std::vector<PartPose> from_;
     float fadeLength_ = 0;
 };

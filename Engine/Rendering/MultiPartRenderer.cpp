@@ -8,6 +8,7 @@ namespace engine {
 
 void MultiPartRenderer::setParts(std::vector<RenderPart> parts) {
     parts_ = std::move(parts);
+    ++partsVersion_;
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         RenderPart& p = parts_[i];
         if (p.parent >= static_cast<int>(i) || p.parent < -1) {

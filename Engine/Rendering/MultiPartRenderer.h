@@ -45,6 +45,8 @@ public:
     const std::vector<RenderPart>& parts() const { return parts_; }
     // The index of the part of that name, or -1.
     int findPart(std::string_view name) const;
+    // Moves on at every setParts, so whoever found parts by name knows to look again; never 0.
+    unsigned partsVersion() const { return partsVersion_; }
 
     // One entry per part, in the order of parts().
     const std::vector<PartPose>& pose() const { return pose_; }
@@ -56,6 +58,7 @@ public:
 private:
     std::vector<RenderPart> parts_;
     std::vector<PartPose> pose_;
+    unsigned partsVersion_ = 1; // never 0, which stands for none
 };
 
 } // namespace engine

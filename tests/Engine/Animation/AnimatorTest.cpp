@@ -518,6 +518,15 @@ TEST_F(AnimatorPoseTest, ANewStateBlendsFromThePoseOfTheMomentOverItsFade) {
     EXPECT_EQ(Quat::angle(figure.pose()[0].turn, Quat::identity()), 0);
 }
 
+TEST_F(AnimatorPoseTest, AFigureGivenNewPartsHasThemFoundByNameAgain) {
+    world.stepFrame(0.05f);
+    figure.setParts({{"Pierna", -1, {0, 0.5f, 0}, {0, 0.25f, 0}, MeshShape::Box, {0.2f, 0.5f, 0.2f}},
+                     {"Brazo", -1, {0, 1, 0}, {0, 0.7f, 0}, MeshShape::Capsule, {0.1f, 0.6f, 0.1f}}});
+    world.stepSeconds(0.45f, 0.05f);
+    EXPECT_NEAR(figure.pose()[1].move.y, 1, 1e-3f);
+    EXPECT_EQ(figure.pose()[0].move, Vec3::zero());
+}
+
 TEST_F(AnimatorPoseTest, AStrideStatePlaysWithTheGroundCoveredNotTheClock) {
     anim.setTrigger("anda");
     world.stepFrame(0.05f);
