@@ -7,6 +7,38 @@
 
 namespace engine {
 
+TransformWatch::~TransformWatch() {
+    Transform::unwatch(*this);
+}
+
+Transform::~Transform() {
+    for (TransformWatch* w = watches_; w;) {
+        TransformWatch* next = w->next_;
+        w->watched_ = nullptr;
+        w->prev_ = w->next_ = nullptr;
+        w = next;
+    }
+}
+
+void Transform::watch(TransformWatch& w) {
+    unwatch(w);
+    w.watched_ = this;
+    w.next_ = watches_;
+    if (watches_) watches_->prev_ = &w;
+    watches_ = &w;
+}
+
+void Transform::unwatch(TransformWatch& w) {
+    if (!w.watched_) return;
+    if (w.prev_)
+        w.prev_->next_ = w.next_;
+    else
+        w.watched_->watches_ = w.next_;
+    if (w.next_) w.next_->prev_ = w.prev_;
+    w.watched_ = nullptr;
+    w.prev_ = w.next_ = nullptr;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = owner_.parent();
     return p ? &p->transform() : nullptr;

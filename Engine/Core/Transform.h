@@ -10,14 +10,42 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 
 enum class Space { Self, World };
+
+// Told at once whenever the transform it watches changes its position, rotation, scale or parent
+// (an ancestor's change is not told: who cares about those watches the ancestors too). A watch
+// leaves its transform when it is destroyed; a transform destroyed first lets go of its watches.
+class TransformWatch {
+public:
+    TransformWatch() = default;
+    TransformWatch(const TransformWatch&) = delete;
+    TransformWatch& operator=(const TransformWatch&) = delete;
+    Transform* watched() const { return watched_; }
+    // Must not add or remove watches of the transform that tells it.
+    virtual void transformChanged() = 0;
+
+protected:
+    virtual ~TransformWatch();
+
+private:
+    friend class Transform;
+    Transform* watched_ = nullptr;
+    TransformWatch* prev_ = nullptr;
+    TransformWatch* next_ = nullptr;
+};
 
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
+
+    // Starts telling `w` of this transform's changes (it leaves the one it watched before).
+    void watch(TransformWatch& w);
+    static void unwatch(TransformWatch& w);
 
     GameObject& gameObject() const { return owner_; }
     Transform* parent() const;
@@ -78,10 +106,15 @@ public:
     friend std::weak_ptr<LifeToken> lifeTokenOf(const Transform& t);
 
 private:
-    void touch() { stamp_ = ++changes_; }
+    void touch() {
+        stamp_ = ++changes_;
+        for (TransformWatch* w = watches_; w; w = w->next_)
+            w->transformChanged();
+    }
 
     static inline std::uint64_t changes_ = 0; // one count for every transform: stamps never repeat
     std::uint64_t stamp_ = 0;
+    TransformWatch* watches_ = nullptr;
     GameObject& owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
@@ -25,6 +26,17 @@ class Rigidbody;
 namespace physics_detail {
 
 struct BodySlot;
+struct ColliderSlot;
+
+// One link of a slot's watch on its object's transform and on each ancestor's: any of them
+// changing puts the slot on its physics world's list of poses to read again.
+struct PoseWatch final : TransformWatch {
+    PhysicsWorld::Impl* world = nullptr;
+    ColliderSlot* collider = nullptr;
+    BodySlot* body = nullptr;
+    void transformChanged() override;
+};
+using PoseWatches = std::vector<std::unique_ptr<PoseWatch>>;
 
 // What a Bullet collision object stands for (its user index; the user pointer is the slot).
 enum ObjectKind : int { StandaloneObject = 1, BodyObject = 2 };
@@ -80,6 +92,8 @@ struct ColliderSlot {
     Quat rotation{};
     Vec3 scale{1, 1, 1};
     std::unique_ptr<CharacterMemo> memo; // characters only
+    PoseWatches watches;
+    bool poseQueued = false; // on the list of poses to read
 };
 
 struct BodySlot {
@@ -95,6 +109,8 @@ struct BodySlot {
     Vec3 position{};     // the object's pose as last read or written
     Quat rotation{};
     std::uint64_t poseStamp = ~std::uint64_t{0}; // its transform's change stamp then
+    PoseWatches watches;
+    bool poseQueued = false;
 };
 
 struct Pair {
@@ -249,7 +265,9 @@ struct PhysicsWorld::Impl {
     bool moversStale = true;                            // a collider has moved for the first time
     std::vector<physics_detail::CharacterMemo::Seen> memoScratch;
     std::uint64_t passListenerEpoch = ~std::uint64_t{0}; // GameObject::triggerListenerEpoch() then
-    std::uint64_t syncedChange = ~std::uint64_t{0};      // Transform::lastChange() at the last read of poses
+    // The slots whose transform, or an ancestor's, has changed since their pose was last read.
+    std::vector<physics_detail::ColliderSlot*> movedColliders;
+    std::vector<physics_detail::BodySlot*> movedBodies;
     // Shapes of colliders that left, kept until the bodies that used them are rebuilt.
     std::vector<std::unique_ptr<btCollisionShape>> graveyard;
     std::vector<std::unique_ptr<btCompoundShape>> graveyardCompounds;
@@ -281,6 +299,14 @@ struct PhysicsWorld::Impl {
     bool sendTo(const physics_detail::ColliderSlot* self, const physics_detail::ColliderSlot* other,
                 Callback kind);
     void syncIfStale();
+    // Reads the poses of the listed colliders that `which` picks, in join order; the rest stay.
+    template <class Which>
+    void syncMovedColliders(Which which);
+    void queuePose(physics_detail::ColliderSlot& s);
+    void queuePose(physics_detail::BodySlot& b);
+    // Watches its object's transform and the ancestors', as they stand now, for the slot.
+    void watchPose(physics_detail::ColliderSlot& s);
+    void watchPose(physics_detail::BodySlot& b);
 
     // Queries.
     physics_detail::ColliderSlot* slotById(std::uint32_t id) const;

@@ -119,6 +119,8 @@ void PhysicsWorld::Impl::addCollider(Collider& c) {
     readPose(*slot, slot->position, slot->rotation, slot->scale);
     buildShape(*slot);
     c.slot_ = slot.get();
+    watchPose(*slot);
+    queuePose(*slot);
     colliders.push_back(std::move(slot));
     dirty = true;
     ++membership;
@@ -128,6 +130,7 @@ void PhysicsWorld::Impl::removeCollider(Collider& c) {
     ColliderSlot* s = c.slot_;
     if (!s) return;
     ++membership;
+    if (s->poseQueued) std::erase(movedColliders, s);
     purgeContacts(s->id);
     if (s->body) {
         std::erase(s->body->children, s);
@@ -155,6 +158,8 @@ void PhysicsWorld::Impl::addBody(Rigidbody& r) {
     slot->position = r.transform().position();
     slot->rotation = r.transform().rotation();
     r.slot_ = slot.get();
+    watchPose(*slot);
+    queuePose(*slot);
     bodies.push_back(std::move(slot));
     for (auto& s : colliders)
         if (s->collider->attachedRigidbody() == &r) s->homeDirty = true;
@@ -169,6 +174,7 @@ void PhysicsWorld::Impl::removeBody(Rigidbody& r) {
         r.angularVelocity_ = toVec(b->rb->getAngularVelocity());
     }
     removeBodyFromWorld(*b);
+    if (b->poseQueued) std::erase(movedBodies, b);
     for (ColliderSlot* s : b->children) {
         s->body = nullptr;
         s->homeDirty = true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "Engine/Core/Assert.h"
 #include "Engine/Core/GameObject.h"
@@ -42,14 +43,87 @@ void PhysicsWorld::Impl::syncStandalone(ColliderSlot& s) {
     dynamics->updateSingleAabb(s.object.get());
 }
 
+void physics_detail::PoseWatch::transformChanged() {
+    if (collider)
+        world->queuePose(*collider);
+    else
+        world->queuePose(*body);
+}
+
+void PhysicsWorld::Impl::queuePose(ColliderSlot& s) {
+    if (s.poseQueued) return;
+    s.poseQueued = true;
+    movedColliders.push_back(&s);
+}
+
+void PhysicsWorld::Impl::queuePose(BodySlot& b) {
+    if (b.poseQueued) return;
+    b.poseQueued = true;
+    movedBodies.push_back(&b);
+}
+
+namespace {
+
+template <class Slot>
+void watchChain(PhysicsWorld::Impl& world, Slot& slot, Transform& t) {
+    std::size_t n = 0;
+    for (Transform* x = &t; x; x = x->parent(), ++n) {
+        if (n == slot.watches.size()) {
+            auto w = std::make_unique<PoseWatch>();
+            w->world = &world;
+            if constexpr (std::is_same_v<Slot, ColliderSlot>)
+                w->collider = &slot;
+            else
+                w->body = &slot;
+            slot.watches.push_back(std::move(w));
+        }
+        if (slot.watches[n]->watched() != x) x->watch(*slot.watches[n]);
+    }
+    slot.watches.resize(n);
+}
+
+template <class Slot>
+void byId(std::vector<Slot*>& list) {
+    std::sort(list.begin(), list.end(), [](const Slot* x, const Slot* y) { return x->id < y->id; });
+}
+
+} // namespace
+
+template <class Which>
+void PhysicsWorld::Impl::syncMovedColliders(Which which) {
+    byId(movedColliders);
+    std::size_t kept = 0;
+    for (ColliderSlot* s : movedColliders) {
+        if (!which(*s)) {
+            movedColliders[kept++] = s;
+            continue;
+        }
+        s->poseQueued = false;
+        watchPose(*s); // its ancestors may be others now
+        syncStandalone(*s);
+    }
+    movedColliders.resize(kept);
+}
+
+void PhysicsWorld::Impl::watchPose(ColliderSlot& s) {
+    watchChain(*this, s, s.collider->transform());
+}
+
+void PhysicsWorld::Impl::watchPose(BodySlot& b) {
+    watchChain(*this, b, b.body->transform());
+}
+
 void PhysicsWorld::Impl::syncFromObjects() {
     // A body that falls asleep in this step still moves in it.
     for (auto& bp : bodies)
         if (bp->inWorld && bp->rb->isActive()) bp->stirred = true;
-    // No transform has changed since the last read: every pose is as it was.
-    if (Transform::lastChange() == syncedChange) return;
-    for (auto& bp : bodies) {
+    // No watched transform has changed since the last read: every pose is as it was.
+    if (movedBodies.empty() && movedColliders.empty()) return;
+    byId(movedBodies);
+    for (BodySlot* bp : movedBodies) {
         BodySlot& b = *bp;
+        b.poseQueued = false;
+        watchPose(b); // its ancestors may be others now
         if (!b.inWorld) continue;
         Transform& t = b.body->transform();
         const std::uint64_t stamp = t.changeStamp();
@@ -70,10 +144,10 @@ void PhysicsWorld::Impl::syncFromObjects() {
         dynamics->updateSingleAabb(b.rb.get());
         b.stirred = true;
     }
-    for (auto& s : colliders)
-        if (!s->follows || s->follows->body->kinematic_) syncStandalone(*s);
+    movedBodies.clear();
+    // Triggers riding on dynamic bodies are read after the step, when their bodies have moved.
+    syncMovedColliders([](const ColliderSlot& s) { return !s.follows || s.follows->body->kinematic_; });
     flush(); // a scale change rebuilds shapes
-    syncedChange = Transform::lastChange();
 }
 
 void PhysicsWorld::Impl::writeBack() {
@@ -90,8 +164,7 @@ void PhysicsWorld::Impl::writeBack() {
         b.rotation = t.rotation();
         b.poseStamp = t.changeStamp();
     }
-    for (auto& s : colliders)
-        if (s->follows && !s->follows->body->kinematic_) syncStandalone(*s);
+    syncMovedColliders([](const ColliderSlot& s) { return s.follows && !s.follows->body->kinematic_; });
 }
 
 void PhysicsWorld::Impl::step(float dt) {

@@ -1,6 +1,7 @@
 // Transforms under rotated and scaled parents, and the rotation maths they rest on.
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "CoreFixture.h"
 
@@ -134,12 +135,20 @@ TEST_F(TransformTest, MovingAndTurning) {
     EXPECT_TRUE(near(t.up(), {0, 0, 1}));
 }
 
+struct CountingWatch : engine::TransformWatch {
+    int told = 0;
+    void transformChanged() override { ++told; }
+};
+
 // Every change to a transform or to one of its ancestors moves its change stamp on, and reading
-// moves nothing: a reader that skips unchanged stamps never misses a move.
+// moves nothing: a reader that skips unchanged stamps never misses a move. A watch on the
+// transform hears of its own changes, not of its ancestors'.
 TEST_F(TransformTest, EveryChangeOfItsOwnOrAnAncestorsMovesTheChangeStampOn) {
     GameObject& other = object("Other");
     engine::Transform& c = child.transform();
     engine::Transform& p = parent.transform();
+    CountingWatch watch;
+    c.watch(watch);
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -195,17 +204,43 @@ TEST_F(TransformTest, EveryChangeOfItsOwnOrAnAncestorsMovesTheChangeStampOn) {
     };
     for (const Case& k : cases) {
         const std::uint64_t before = c.changeStamp();
+        const int told = watch.told;
         (void)c.position();
         (void)c.rotation();
         (void)c.lossyScale();
         EXPECT_EQ(c.changeStamp(), before) << k.what;
+        EXPECT_EQ(watch.told, told) << k.what;
         k.change();
         EXPECT_NE(c.changeStamp(), before) << k.what;
+        const bool own = std::string_view(k.what).rfind("parent's", 0) != 0;
+        EXPECT_EQ(watch.told > told, own) << k.what;
     }
     // A change below leaves the ancestors' stamps alone.
     const std::uint64_t parentBefore = p.changeStamp();
     c.setLocalPosition({0, 0, 0});
     EXPECT_EQ(p.changeStamp(), parentBefore);
+}
+
+TEST_F(TransformTest, AWatchAndItsTransformLetGoOfEachOtherWhicheverGoesFirst) {
+    CountingWatch onGone;
+    GameObject& doomed = object("Doomed");
+    doomed.transform().watch(onGone);
+    world.destroy(doomed);
+    stepFrame();
+    EXPECT_EQ(onGone.watched(), nullptr);
+
+    {
+        CountingWatch brief, stays;
+        child.transform().watch(brief);
+        child.transform().watch(stays);
+        // Watching another transform leaves the first.
+        parent.transform().watch(stays);
+        child.transform().setLocalPosition({1, 0, 0});
+        EXPECT_EQ(brief.told, 1);
+        EXPECT_EQ(stays.told, 0);
+    }
+    child.transform().setLocalPosition({2, 0, 0}); // the watches that went are not told
+    EXPECT_EQ(child.transform().localPosition().x, 2.f);
 }
 
 TEST(Rotation, EulerAnglesApplyZThenXThenY) {

@@ -494,7 +494,7 @@ TEST_F(PhysicsFixture, MovingADynamicBodyByHandTeleportsIt) {
 // moved too. Each case carries a kinematic body, a solid and a trigger under one holder; the
 // holder (or the grandparent above it) is moved, and the simulation must find each at its new place.
 TEST_F(PhysicsFixture, ObjectsMovedThroughAnAncestorReachTheSimulation) {
-    for (const bool throughGrandparent : {false, true}) {
+    for (const char* way : {"parent", "grandparent", "new parent"}) {
         World fresh;
         GameObject& top = fresh.createObject("Top");
         GameObject& holder = fresh.createObject("Holder", &top);
@@ -514,9 +514,17 @@ TEST_F(PhysicsFixture, ObjectsMovedThroughAnAncestorReachTheSimulation) {
         visitor.addComponent<SphereCollider>().setRadius(0.25f);
         fresh.stepFrames(2, kStep);
 
-        (throughGrandparent ? top : holder).transform().setPosition({10, 0, 0});
+        const std::string label = std::string("moved by the ") + way;
+        if (label == "moved by the new parent") {
+            // Handed over to another parent first, which then moves.
+            GameObject& other = fresh.createObject("Other");
+            holder.transform().setParent(&other.transform());
+            fresh.stepFrames(2, kStep);
+            other.transform().setPosition({10, 0, 0});
+        } else {
+            (label == "moved by the grandparent" ? top : holder).transform().setPosition({10, 0, 0});
+        }
         fresh.stepFrames(2, kStep);
-        const char* label = throughGrandparent ? "moved by the grandparent" : "moved by the parent";
         RaycastHit hit;
         ASSERT_TRUE(Physics::raycast({10, 0, -5}, {0, 0, 1}, hit)) << label;
         EXPECT_EQ(hit.object, &body) << label;
