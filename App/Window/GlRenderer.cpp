@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,35 +18,46 @@ namespace {
 
 // Lit per vertex: the shapes are flat faces and smooth round ones, where per-pixel light looks
 // the same and costs a software driver most of its frame. The haze follows the depth along the
-// view, which the driver interpolates exactly across a floor's few large triangles.
-const char* kVertex = R"(#version 330 core
+// view, which the driver interpolates exactly across a floor's few large triangles; built with
+// HAZE or without, for views that reach no haze.
+const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform vec4 uColor;
+out vec3 vLit;
+#ifdef HAZE
 uniform vec3 uEye;
 uniform vec3 uForward;
 uniform vec2 uFog;
-out vec3 vLit;
 out float vHaze;
+#endif
 void main() {
     vec3 n = normalize(mat3(uModel) * aNormal);
     vLit = uColor.rgb * (0.35 + 0.65 * max(dot(n, normalize(vec3(0.4, 0.8, -0.3))), 0.0));
     vec4 world = uModel * vec4(aPos, 1.0);
+#ifdef HAZE
     vHaze = (dot(world.xyz - uEye, uForward) - uFog.x) / (uFog.y - uFog.x);
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 in vec3 vLit;
-in float vHaze;
 uniform vec4 uColor;
-uniform vec3 uFogColor;
 out vec4 fragColor;
+#ifdef HAZE
+in float vHaze;
+uniform vec3 uFogColor;
+#endif
 void main() {
+#ifdef HAZE
     fragColor = vec4(mix(vLit, uFogColor, clamp(vHaze, 0.0, 1.0)), uColor.a);
+#else
+    fragColor = vec4(vLit, uColor.a);
+#endif
 }
 )";
 
@@ -236,9 +248,28 @@ GLuint compile(GLenum kind, const char* src) {
 
 } // namespace
 
-struct GlRenderer::Impl {
-    GLuint program = 0;
+// The shapes' program, with its uniforms (-1 where the build has none).
+struct ShapeProgram {
+    GLuint id = 0;
     GLint uModel = -1, uViewProj = -1, uColor = -1, uEye = -1, uForward = -1, uFog = -1, uFogColor = -1;
+
+    explicit ShapeProgram(bool haze) {
+        const std::string head = std::string("#version 330 core\n") + (haze ? "#define HAZE\n" : "");
+        id = link((head + kVertex).c_str(), (head + kFragment).c_str());
+        uModel = glGetUniformLocation(id, "uModel");
+        uViewProj = glGetUniformLocation(id, "uViewProj");
+        uColor = glGetUniformLocation(id, "uColor");
+        uEye = glGetUniformLocation(id, "uEye");
+        uForward = glGetUniformLocation(id, "uForward");
+        uFog = glGetUniformLocation(id, "uFog");
+        uFogColor = glGetUniformLocation(id, "uFogColor");
+    }
+};
+
+struct GlRenderer::Impl {
+    ShapeProgram hazy{true}, plain{false};
+    // The one of the two this camera draws with.
+    const ShapeProgram* shapes = &plain;
     Mesh meshes[5];
     Mat4 viewProj;
     bool ok = false;
@@ -308,15 +339,7 @@ struct GlRenderer::Impl {
 
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {
     Impl& s = *impl_;
-    s.program = link(kVertex, kFragment);
-    s.ok = s.program != 0;
-    s.uModel = glGetUniformLocation(s.program, "uModel");
-    s.uViewProj = glGetUniformLocation(s.program, "uViewProj");
-    s.uColor = glGetUniformLocation(s.program, "uColor");
-    s.uEye = glGetUniformLocation(s.program, "uEye");
-    s.uForward = glGetUniformLocation(s.program, "uForward");
-    s.uFog = glGetUniformLocation(s.program, "uFog");
-    s.uFogColor = glGetUniformLocation(s.program, "uFogColor");
+    s.ok = s.hazy.id != 0 && s.plain.id != 0;
     s.meshes[int(Primitive::Box)] = Impl::upload(boxMesh(), true);
     s.meshes[int(Primitive::Plane)] = Impl::upload(planeMesh(), false);
     setRoundSegments(24);
@@ -340,7 +363,8 @@ GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {
 GlRenderer::~GlRenderer() {
     for (Mesh& m : impl_->meshes)
         Impl::release(m);
-    glDeleteProgram(impl_->program);
+    glDeleteProgram(impl_->hazy.id);
+    glDeleteProgram(impl_->plain.id);
     glDeleteBuffers(1, &impl_->billboardVbo);
     glDeleteVertexArrays(1, &impl_->billboardVao);
     glDeleteProgram(impl_->billboardProgram);
@@ -390,24 +414,28 @@ void GlRenderer::clearDepth() {
 void GlRenderer::setCamera(const Mat4& view, const Mat4& projection, engine::Vec3 eye, const Fog& fog) {
     Impl& s = *impl_;
     s.viewProj = projection * view;
-    s.use(s.program);
-    glUniformMatrix4fv(s.uViewProj, 1, GL_FALSE, s.viewProj.m);
-    glUniform3f(s.uEye, eye.x, eye.y, eye.z);
+    s.shapes = fog.start < Fog{}.start ? &s.hazy : &s.plain;
+    const ShapeProgram& p = *s.shapes;
+    s.use(p.id);
+    glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, s.viewProj.m);
+    if (&p == &s.plain) return;
+    glUniform3f(p.uEye, eye.x, eye.y, eye.z);
     // The view's forward axis is the third row of its rotation.
-    glUniform3f(s.uForward, view.at(2, 0), view.at(2, 1), view.at(2, 2));
-    glUniform2f(s.uFog, fog.start, std::max(fog.end, fog.start + 1e-3f));
-    glUniform3f(s.uFogColor, fog.color.r, fog.color.g, fog.color.b);
+    glUniform3f(p.uForward, view.at(2, 0), view.at(2, 1), view.at(2, 2));
+    glUniform2f(p.uFog, fog.start, std::max(fog.end, fog.start + 1e-3f));
+    glUniform3f(p.uFogColor, fog.color.r, fog.color.g, fog.color.b);
 }
 
 void GlRenderer::draw(Primitive shape, const Mat4& model, engine::Color color) {
     Impl& s = *impl_;
     const Mesh& m = s.meshes[static_cast<int>(shape)];
-    s.use(s.program);
+    const ShapeProgram& p = *s.shapes;
+    s.use(p.id);
     s.setBlending(color.a < 1.f);
     s.setCulling(m.closed);
     if (m.closed) s.setMirrored(model.determinant3() < 0);
-    glUniformMatrix4fv(s.uModel, 1, GL_FALSE, model.m);
-    glUniform4f(s.uColor, color.r, color.g, color.b, color.a);
+    glUniformMatrix4fv(p.uModel, 1, GL_FALSE, model.m);
+    glUniform4f(p.uColor, color.r, color.g, color.b, color.a);
     s.bind(m.vao);
     glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr);
     ++counts_.draws;

@@ -171,11 +171,11 @@ void SceneView::draw(engine::World& world, int width, int height) {
         const engine::Vec3 eye = t.position(), forward = t.rotation() * engine::Vec3::forward();
         const Mat4 view = Mat4::view(eye, t.rotation());
         const Mat4 projection = Mat4::perspective(cam->fieldOfView, aspect, kNear, far);
-        gl_.setCamera(view, projection, eye, fog);
         const Frustum frustum(projection * view);
 
         opaque_.clear();
         seeThrough_.clear();
+        float farthest = 0; // that any queued shape reaches
         for (engine::Renderer* r : renderers) {
             if (!(cam->cullingMask & (1u << r->gameObject().layer()))) continue;
             // A figure places all its parts; any other renderer its one shape.
@@ -191,8 +191,11 @@ void SceneView::draw(engine::World& world, int width, int height) {
                                    engine::Vec3::scale(s.scale, meshScale(s.shape, s.size))),
                          s.color, engine::Vec3::dot(s.position - eye, forward)};
                 (s.color.a < 1.f ? seeThrough_ : opaque_).push_back(q);
+                farthest = std::max(farthest, engine::Vec3::distance(s.position, eye) + radius);
             }
         }
+        // A view that reaches no haze draws without working it out, pixel by pixel.
+        gl_.setCamera(view, projection, eye, farthest > fog.start ? fog : Fog{});
         // Nearest first, so hidden surfaces fail the depth test before they are shaded.
         std::sort(opaque_.begin(), opaque_.end(),
                   [](const Queued& a, const Queued& b) { return a.depth < b.depth; });
