@@ -53,7 +53,8 @@ struct RayHits : btBroadphaseRayCallback {
         btVector3 normal;
         Collider* collider;
     };
-    std::vector<Hit> hits;
+    Hit nearest{};
+    bool hit = false;
     float closest;
 
     RayHits(QueryFilter f, btVector3 a, btVector3 unitDir, float len)
@@ -70,9 +71,10 @@ struct RayHits : btBroadphaseRayCallback {
         float t;
         btVector3 n;
         if (!rayShape(s.shape.get(), tr, from, dir, t, n) || t > length) return;
-        if (t < closest || hits.empty()) {
+        if (t < closest || !hit) {
             closest = t;
-            hits.assign(1, {t / length, n, s.collider});
+            nearest = {t / length, n, s.collider};
+            hit = true;
         }
     }
 
@@ -145,8 +147,8 @@ bool nearestHit(PhysicsWorld::Impl& impl, Vec3 origin, Vec3 direction, float max
     impl.syncIfStale();
     RayHits cb(filter, bt(origin), bt(dir), length);
     impl.broadphase->rayTest(cb.from, cb.from + cb.dir * cb.length, cb);
-    if (cb.hits.empty()) return false;
-    done(dir, length, cb.hits.front());
+    if (!cb.hit) return false;
+    done(dir, length, cb.nearest);
     return true;
 }
 } // namespace
