@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "App/Headless/Harness.h"
 #include "App/Sound/AudioDevice.h"
 #include "App/Window/GlWindow.h"
 #include "App/Window/SceneView.h"
@@ -118,7 +119,7 @@ int play(const GlWindow& w, const Options& o, const WindowRunLimits& limits) {
     if (audio.isOpen()) world.service<engine::AudioService>().setOutput(&audio);
     scenes::registerGameScenes(world);
     if (!world.hasScene(o.scene)) {
-        std::cerr << "bodyguard: no scene named " << o.scene << "\n";
+        std::cerr << "bodyguard: no scene named " << headless::printable(o.scene) << "\n";
         return 2;
     }
     SceneView view;
